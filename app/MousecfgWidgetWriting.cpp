@@ -210,6 +210,12 @@ void MousecfgWidget::importProfile()
         showMessage(OneButton, "The profile list is full.");
         return;
     }
+    // The current profile takes the file: it waits for the mouse before any file changes.
+    const int current = safeProfileIndex(workingSettings.currentProfile);
+    if (!markProfilesWaiting(1 << current)) {
+        showMessage(OneButton, "The settings could not be saved.");
+        return;
+    }
     const QString target = modelProfileFilePath(modelFolderProductName(), name);
     const CopyResult copied = copyFileReplacing(fileName, target);
     if (copied == CopyResult::SourceRefused) {
@@ -221,7 +227,6 @@ void MousecfgWidget::importProfile()
         return;
     }
     addToProfileList(name);
-    const int current = safeProfileIndex(workingSettings.currentProfile);
     loadProfile(0, workingSettings.profiles[size_t(current)], target);
     refreshPages();
     showCurrentName(name);
@@ -255,8 +260,7 @@ void MousecfgWidget::loadConfiguration()
         showMessage(OneButton, "The file is not a complete configuration file.");
         return;
     }
-    // The last-written block keeps what the mouse was sent: the profiles this write does
-    // not reach still differ and go out once they are current.
+    // The write marks and sends all five profiles.
     SettingsBlock loaded = lastWrittenSettings;
     importProfiles(loaded, fileName);
     repairSlotNames(loaded, RepairedSlots::KeepRecords);

@@ -17,16 +17,15 @@ void QuorProcessThread::stop()
     m_bStop = true;
 }
 
-// Everything when the mouse may lack the files' values; the settings packet first
-// while the mouse's profile is unknown, so the tables land in the window's.
-int QuorProcessThread::changedParts(int waiting, int current) const
+// The current profile's parts: all of them when the mouse may lack its files'
+// values; the settings packet first while the mouse's profile is unknown, so the
+// tables land in the window's profile.
+int QuorProcessThread::currentParts(bool marked) const
 {
-    int mask = detectSettingsChanges(workingSettings, lastWrittenSettings);
-    if (readConfigDiff() == 1 || m_bSendAll || (waiting & current))
-        mask = ChangeAll;
-    if (mask && !mouseProfileKnown)
-        mask |= ChangeGeneral;
-    return mask;
+    if (marked || readConfigDiff() == 1 || m_bSendAll)
+        return ChangeAll;
+    const int mask = detectProfileChanges(workingSettings, lastWrittenSettings, workingSettings.currentProfile);
+    return mask && !mouseProfileKnown ? mask | ChangeGeneral : mask;
 }
 
 void QuorProcessThread::finish(quint8 result, bool saved)
@@ -36,36 +35,67 @@ void QuorProcessThread::finish(quint8 result, bool saved)
     emit DoProcessDlg();
 }
 
+// The marked profiles whole, the window's own last, so the mouse ends on it.
+QVector<ProfileWrite> QuorProcessThread::profileWrites(int marked, int currentMask) const
+{
+    const int current = safeProfileIndex(workingSettings.currentProfile);
+    QVector<ProfileWrite> writes;
+    for (int i = 0; i < ProfileCount; ++i) {
+        if (i != current && (marked & (1 << i)))
+            writes.append({i, ChangeAll});
+    }
+    writes.append({current, currentMask});
+    return writes;
+}
+
+// A profile leaves the mark once its own write ended well, unless a macro of it went
+// out empty (its file missing or damaged): it is written again until the file is back.
+void QuorProcessThread::profileWritten(int profile, const QVector<FaultyMacro> &faulty, int &marked)
+{
+    markUploaded(lastWrittenSettings, workingSettings, profile);
+    for (const FaultyMacro &macro : faulty) {
+        if (!m_faultyMacros.contains(macro))
+            m_faultyMacros.append(macro);
+    }
+    if (!faulty.isEmpty())
+        return;
+    marked &= ~(1 << profile);
+    if (profile != workingSettings.currentProfile && !writeWaitingProfiles(marked))
+        m_unmarkFailed = true;
+}
+
 void QuorProcessThread::run()
 {
     if (m_bStop) {
         qDebug("isStop.\n");
         return;
     }
-    const int profile = safeProfileIndex(workingSettings.currentProfile);
-    const int current = 1 << profile;
-    // The profiles the mouse still lacks: those stored by an earlier run (a restart
-    // forgets the last-written block) and those whose edits wait in memory.
-    const int waiting = readWaitingProfiles() | waitingProfiles(workingSettings, lastWrittenSettings);
+    const int current = 1 << safeProfileIndex(workingSettings.currentProfile);
+    // The profiles whose files the mouse may lack: those marked by an earlier command
+    // or run (a restart keeps them), those whose edits wait in memory; all five when
+    // a whole configuration was loaded or reset.
+    const int waiting =
+        m_bSendAll ? AllProfilesMask : readWaitingProfiles() | waitingProfiles(workingSettings, lastWrittenSettings);
     const bool mouseOff = mouseOffFlag != 0;
-    const int mask = mouseOff ? 0 : changedParts(waiting, current);
+    const int mask = mouseOff ? 0 : currentParts(waiting & current);
+    int marked = (waiting & ~current) | ((mask || mouseOff) ? current : 0);
     const quint8 idle = mouseOff ? ResultMouseOff : ResultWritten;
-    // The mark first: until the upload succeeds the files may hold what the mouse
-    // lacks, whatever stops the write (a kill, a failed file, a failed report).
-    if ((mask || mouseOff) && !writeWriteState(1, waiting | current))
+    // The mark first: until a profile's write ends well its files may hold what the
+    // mouse lacks, whatever stops the write (a kill, a failed file, a failed report).
+    if (marked && !writeWriteState(1, marked))
         return finish(idle, false);
     std::optional<MouseMacroSlots> macroSlots;
-    if (mask & ChangeButtons)
-        macroSlots = planMouseMacroSlots(readMouseMacroSlots(), workingSettings, lastWrittenSettings, profile);
+    if (marked && !mouseOff)
+        macroSlots = planMouseMacroSlots(readMouseMacroSlots(), workingSettings);
     // The files before the mouse: a mouse holding what the files do not would differ
     // from the window after a restart. Unsaved edits stay in memory for the next Apply.
     const bool saved = saveAllSettings(workingSettings) && (!macroSlots || writeMouseMacroSlots(*macroSlots));
-    if (!saved || mask == 0)
+    if (!saved || mouseOff || !marked)
         return finish(idle, saved);
-    if ((mask & ChangeButtons) && !macroSlots)
+    if (!macroSlots)
         return finish(ResultTooManyMacros, true);
-    const quint8 result = uploadSettings(workingSettings, mask, macroSlots.value_or(MouseMacroSlots()));
-    m_faultyMacros = takeFaultyMacros();
-    markUploaded(lastWrittenSettings, workingSettings);
-    finish(result, result != SendOk || writeWriteState(0, waiting & ~current));
+    const quint8 result = uploadProfiles(
+        workingSettings, profileWrites(marked, mask), *macroSlots,
+        [this, &marked](int profile, const QVector<FaultyMacro> &faulty) { profileWritten(profile, faulty, marked); });
+    finish(result, !m_unmarkFailed && (result != SendOk || writeWriteState(0, marked)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/MacroUpload.h"
+#include "device/UploadDriver.h"
 
 #include <QVector>
 #include <QThread>
@@ -22,7 +23,7 @@ public:
     QuorProcessThread();
 
     void stop();
-    // Send every part whatever changed (Reset All, configuration load).
+    // Write all five profiles whole whatever changed (Reset All, configuration load).
     void setSendAll(bool all) { m_bSendAll = all; }
     quint8 result() const { return m_result; }
     // False when a settings file of the last run could not be written; then the mouse
@@ -39,12 +40,15 @@ protected:
     void run() override;
 
 private:
-    int changedParts(int waiting, int current) const;
+    int currentParts(bool marked) const;
+    QVector<ProfileWrite> profileWrites(int marked, int currentMask) const;
+    void profileWritten(int profile, const QVector<FaultyMacro> &faulty, int &marked);
     void finish(quint8 result, bool saved);
 
     std::atomic<quint8> m_result{0};
     std::atomic<bool> m_settingsSaved{true};
     QVector<FaultyMacro> m_faultyMacros; // read once the thread has finished
     bool m_bSendAll = false;
+    bool m_unmarkFailed = false;
     std::atomic<bool> m_bStop{false};
 };

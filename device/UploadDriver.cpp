@@ -17,14 +17,14 @@ namespace {
 
 QPointer<BatteryThreadControl> control;
 
-// The settings packet carries the window's profile, stage and rate: news of that
-// profile read until it was sent is no longer the mouse's state.
-quint8 sendSettingsPacket(int profile)
+// The settings packet names the profile, its stage and rate: news of that profile
+// read until it was sent is no longer the mouse's state. The mouse then runs it.
+quint8 sendSettingsPacket(int profile, int windowProfile)
 {
     const quint8 r = sendGeneralSettings(deviceSettings);
     if (r == SendOk) {
         dropKeptNewsOf(profile);
-        mouseProfileKnown = true;
+        mouseProfileKnown = profile == windowProfile;
     }
     return r;
 }
@@ -36,12 +36,14 @@ struct UploadProfileScope
     ~UploadProfileScope() { setUploadProfile(-1); }
 };
 
-quint8 sendParts(int mask)
+quint8 sendParts(int mask, int windowProfile)
 {
     const int profile = safeProfileIndex(deviceSettings.currentProfile);
     const std::function<quint8()> steps[] = {
         [] { return uploadSession(0); },
-        [mask, profile] { return (mask & ChangeGeneral) ? sendSettingsPacket(profile) : quint8(0); },
+        [mask, profile, windowProfile] {
+            return (mask & ChangeGeneral) ? sendSettingsPacket(profile, windowProfile) : quint8(0);
+        },
         [mask] { return (mask & ChangeButtons) ? sendButtonTable() : quint8(0); },
         [mask] { return (mask & ChangeDpi) ? sendDpiStages(deviceSettings.currentProfile) : quint8(0); },
         [mask] { return (mask & ChangeLighting) ? sendLightingTable() : quint8(0); },
@@ -79,14 +81,37 @@ BatteryThreadControl *batteryThreadControl()
 
 quint8 uploadSettings(const SettingsBlock &block, int mask, const MouseMacroSlots &macroSlots)
 {
+    return uploadProfiles(block, {{block.currentProfile, mask}}, macroSlots, {});
+}
+
+quint8 uploadProfiles(const SettingsBlock &block, const QVector<ProfileWrite> &writes,
+                      const MouseMacroSlots &macroSlots, const ProfileWritten &written)
+{
     BatteryThreadControl *c = control;
     if (c)
         c->stopBatteryThread();
-    deviceSettings = block;
-    macroSlotPlan = macroSlots;
-    // Only this upload's faulty macros are told.
-    takeFaultyMacros();
-    const quint8 result = sendParts(mask);
+    const int windowProfile = safeProfileIndex(block.currentProfile);
+    int running = windowProfile;
+    quint8 result = SendOk;
+    for (const ProfileWrite &write : writes) {
+        const int profile = safeProfileIndex(write.profile);
+        // A mouse that runs another profile is brought to this one first.
+        const int mask = write.mask | (running != profile ? int(ChangeGeneral) : 0);
+        if (mask == 0)
+            continue;
+        deviceSettings = block;
+        deviceSettings.currentProfile = quint8(profile);
+        macroSlotPlan = macroSlots;
+        // Only this profile's faulty macros are told.
+        takeFaultyMacros();
+        result = sendParts(mask, windowProfile);
+        if (mask & ChangeGeneral)
+            running = profile;
+        if (result != SendOk)
+            break;
+        if (written)
+            written(profile, takeFaultyMacros());
+    }
     macroSlotPlan = MouseMacroSlots();
     // Restarted after every attempt, so a failed upload does not freeze the status display.
     if (c)

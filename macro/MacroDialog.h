@@ -208,6 +208,7 @@ private:
     void exportBatch(const QString &folder);
     bool confirmReplace(const QStringList &files);
     void resetButtonsOf(const QString &name);
+    bool markRunningProfiles(const QStringList &names);
     // After the stored profiles (saved: every file written) and `changedSlots` button
     // slots of the working block followed a macro.
     void buttonsFollowed(bool saved, int changedSlots);

@@ -167,9 +167,10 @@ MacroFile MacroDialog::pageMacro() const
     return macro;
 }
 
+// The profiles that run the macro are marked first: the next Apply sends it to each.
 bool MacroDialog::saveMacroFile(const QString &name)
 {
-    return writeMacroFile(name, pageMacro(), WriteSign::Mark);
+    return markProfilesUsingMacro(name) && writeMacroFile(name, pageMacro(), WriteSign::Mark);
 }
 
 void MacroDialog::applyMacroOptions(const MacroFile &macro)
@@ -257,7 +258,8 @@ int MacroDialog::createMacro()
     MacroFile macro;
     macro.defaultDelay = NewMacroDelayMs;
     macro.loopTime = NewMacroLoopTime;
-    if (!writeMacroFile(name, macro, WriteSign::Mark)) {
+    // A button may run a macro of that name whose file went missing.
+    if (!markProfilesUsingMacro(name) || !writeMacroFile(name, macro, WriteSign::Mark)) {
         showMessage(2, "Warning", "The macro could not be saved.");
         return 0;
     }
@@ -288,6 +290,10 @@ void MacroDialog::renameMacro()
     const QString name = freeMacroName(typed);
     const QString from = macroFilePath(old);
     const QString to = macroFilePath(name);
+    // Buttons of the old name, and of the new one whose file went missing, run
+    // another macro from now on.
+    if (!markRunningProfiles({old, name}))
+        return;
     const bool hasFile = fileExists(from);
     if (hasFile && !QFile::rename(from, to)) {
         showMessage(2, "Warning", "The macro could not be renamed.");
@@ -309,15 +315,21 @@ void MacroDialog::renameMacro()
 }
 
 // The buttons that ran the macro take their factory function on the page and in the
-// stored profiles; the mouse gets it when their slot is next written, also after a
-// restart, as their slots are marked waiting.
+// stored profiles; the mouse gets it with the next Apply, also after a restart, as
+// their profiles were marked before the macro went.
 void MacroDialog::resetButtonsOf(const QString &name)
 {
-    const int waiting = profilesUsingMacro(workingSettings, name);
-    bool saved = resetButtonsUsingMacroInProfileFiles(workingSettings, name);
-    if (waiting != 0)
-        saved = writeWaitingProfiles(readWaitingProfiles() | waiting) && saved;
+    const bool saved = resetButtonsUsingMacroInProfileFiles(workingSettings, name);
     buttonsFollowed(saved, resetButtonsUsingMacro(workingSettings, name));
+}
+
+// Before a macro's file or name changes; the user hears when the mark failed.
+bool MacroDialog::markRunningProfiles(const QStringList &names)
+{
+    const bool marked = std::all_of(names.begin(), names.end(), markProfilesUsingMacro);
+    if (!marked)
+        showMessage(2, "Warning", "The settings could not be saved.");
+    return marked;
 }
 
 void MacroDialog::buttonsFollowed(bool saved, int changedSlots)
@@ -345,6 +357,8 @@ void MacroDialog::deleteCurrentMacro()
         return;
     if (countButtonsUsingMacro(workingSettings, name) > 0
         && showMessage(1, "Warning", "A button uses this macro. Delete it all the same?") != QDialog::Accepted)
+        return;
+    if (!markRunningProfiles({name}))
         return;
     const int slot = removeFromMacroList(name);
     if (slot < 0) {
@@ -374,7 +388,7 @@ void MacroDialog::gunSet()
     const QString name = freeMacroName(dialog.fileName());
     qDebug() << macroFilePath(name);
     // The page takes the file's options when it loads the new macro.
-    if (!dialog.saveGunFile(name)) {
+    if (!markProfilesUsingMacro(name) || !dialog.saveGunFile(name)) {
         showMessage(2, "Warning", "The macro could not be saved.");
         return;
     }
@@ -408,6 +422,8 @@ void MacroDialog::importOne(const QString &path)
         showMessage(2, "Warning", "Macro Exist!");
         return;
     }
+    if (!markRunningProfiles({name}))
+        return;
     const CopyResult copied = copyMacroFile(path, macroFilePath(name), TargetFolder::Make);
     if (copied == CopyResult::SourceRefused) {
         showMessage(2, "Warning", "The file could not be read.");
@@ -432,7 +448,7 @@ void MacroDialog::importBatch(const QStringList &paths)
     for (const QString &path : paths) {
         const QString name = macroNameOfFile(path);
         const bool copied = !listIsFull() && isValidMacroName(name) && !isMacroNameTaken(name)
-                            && copyMacroFile(path, macroFilePath(name), TargetFolder::Make) == CopyResult::Copied;
+                            && markProfilesUsingMacro(name) && copyMacroFile(path, macroFilePath(name), TargetFolder::Make) == CopyResult::Copied;
         if (copied && !importRefusal(name) && addMacroToList(name)) {
             imported = true;
             continue;

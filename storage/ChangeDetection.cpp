@@ -62,39 +62,42 @@ bool lightingDiffers(const ProfileRecord &a, const ProfileRecord &b)
            || x.breath != y.breath;
 }
 
-template<typename Differs>
-bool anyProfileDiffers(const SettingsBlock &w, const SettingsBlock &l, Differs differs)
-{
-    for (int i = 0; i < ProfileCount; ++i) {
-        if (differs(w.profiles[i], l.profiles[i]))
-            return true;
-    }
-    return false;
-}
-
 // Only records that hold the lighting of some profile ever reach the mouse.
 bool holdsLighting(int profile)
 {
     return lightingProfileIndex(profile) == profile;
 }
+
+// The parts of the profiles in `profiles` (bit i for profile i) that differ, with the
+// general settings and the lighting record each of them sends.
+int detectChanges(const SettingsBlock &working, const SettingsBlock &lastWritten, int profiles)
+{
+    int mask = generalDiffers(working, lastWritten) ? ChangeGeneral : 0;
+    for (int i = 0; i < ProfileCount; ++i) {
+        if (!(profiles & (1 << i)))
+            continue;
+        const ProfileRecord &w = working.profiles[i];
+        const ProfileRecord &l = lastWritten.profiles[i];
+        if (!(mask & ChangeDpi) && stagesDiffer(w, l))
+            mask |= ChangeDpi;
+        if (!(mask & ChangeButtons) && buttonsDiffer(w, l))
+            mask |= ChangeButtons;
+        const int lit = lightingProfileIndex(i);
+        if (!(mask & ChangeLighting) && lightingDiffers(working.profiles[lit], lastWritten.profiles[lit]))
+            mask |= ChangeLighting;
+    }
+    return mask;
+}
 }
 
 int detectSettingsChanges(const SettingsBlock &working, const SettingsBlock &lastWritten)
 {
-    int mask = 0;
-    if (generalDiffers(working, lastWritten))
-        mask |= ChangeGeneral;
-    if (anyProfileDiffers(working, lastWritten, stagesDiffer))
-        mask |= ChangeDpi;
-    if (anyProfileDiffers(working, lastWritten, buttonsDiffer))
-        mask |= ChangeButtons;
-    for (int i = 0; i < ProfileCount; ++i) {
-        if (holdsLighting(i) && lightingDiffers(working.profiles[i], lastWritten.profiles[i])) {
-            mask |= ChangeLighting;
-            break;
-        }
-    }
-    return mask;
+    return detectChanges(working, lastWritten, AllProfilesMask);
+}
+
+int detectProfileChanges(const SettingsBlock &working, const SettingsBlock &lastWritten, int profile)
+{
+    return detectChanges(working, lastWritten, 1 << safeProfileIndex(profile));
 }
 
 int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritten)
@@ -113,11 +116,12 @@ int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritt
     return waiting;
 }
 
-void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working)
+void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working, int profile)
 {
     const SettingsBlock before = lastWritten;
     lastWritten = working;
-    const int current = safeProfileIndex(working.currentProfile);
+    const int current = safeProfileIndex(profile);
+    lastWritten.currentProfile = quint8(current);
     const int lit = lightingProfileIndex(current);
     for (int i = 0; i < ProfileCount; ++i) {
         ProfileRecord &written = lastWritten.profiles[i];

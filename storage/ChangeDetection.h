@@ -14,14 +14,16 @@ enum ChangeBits {
 // macro or gun file whose "Setting/WriteSign" is set counts as a change of the
 // buttons that use it; the mark stays until the macro has been sent.
 int detectSettingsChanges(const SettingsBlock &working, const SettingsBlock &lastWritten);
+// The same for one profile's write: the general settings, the profile's DPI stages and
+// buttons, and the lighting record it sends.
+int detectProfileChanges(const SettingsBlock &working, const SettingsBlock &lastWritten, int profile);
 
 // Bit i set for each profile i other than the current one whose DPI stages, buttons
-// (or the macros they use) or lighting differ: an upload writes them only while that
-// profile is current.
+// (or the macros they use) or lighting differ: an upload writes them whole.
 int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritten);
 
-// After an upload the last-written block takes the working one, except what the upload
-// did not write: the DPI stages and buttons of the other profiles and the lighting of
-// every record but the lighting record keep their last-written values, so their
-// changes still go out once their profile is current.
-void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working);
+// After a profile's write the last-written block takes the working one, except what
+// the write did not send: the DPI stages and buttons of the other profiles and the
+// lighting of every record but the profile's lighting record keep their last-written
+// values. The mouse runs that profile.
+void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working, int profile);

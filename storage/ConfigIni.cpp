@@ -103,6 +103,12 @@ bool writeWaitingProfiles(int mask)
     return writeConfigValue(kDiffProfiles, mask & AllProfilesMask);
 }
 
+bool markProfilesWaiting(int mask)
+{
+    mask &= AllProfilesMask;
+    return mask == 0 || (readWaitingProfiles() & mask) == mask || writeWaitingProfiles(readWaitingProfiles() | mask);
+}
+
 bool writeWriteState(int diff, int waitingMask)
 {
     IniFile ini(configIniPath());

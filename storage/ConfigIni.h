@@ -25,11 +25,13 @@ bool saveProfileNames(const SettingsBlock &block);
 bool saveAllSettings(const SettingsBlock &block);
 int readConfigDiff();
 bool writeConfigDiff(int value);
-// Bit i set for each profile i whose settings the mouse has not been sent yet; they
-// go out in full once that profile is current, also after a restart.
-constexpr int AllProfilesMask = (1 << ProfileCount) - 1;
+// Bit i set for each profile i whose stored settings the mouse may lack; the next
+// Apply writes each of them whole, also after a restart.
 int readWaitingProfiles();
 bool writeWaitingProfiles(int mask);
+// Adds the profiles to those waiting, in one write, before a command changes their
+// files; true when they are stored as waiting.
+bool markProfilesWaiting(int mask);
 // "Config/Diff" and "Config/DiffProfiles" in one write.
 bool writeWriteState(int diff, int waitingMask);
 bool writeLangId(int index);

@@ -1,6 +1,7 @@
 #include "storage/MacroFolder.h"
 
 #include "storage/AppFolder.h"
+#include "storage/ConfigIni.h"
 #include "storage/FileCopy.h"
 #include "storage/MacroFile.h"
 #include "storage/ProfileFiles.h"
@@ -46,8 +47,13 @@ bool changeProfileFiles(const SettingsBlock &block, const std::function<int(Sett
     QStringList names = loadProfileList();
     names.append(QStringList(block.names.begin(), block.names.end()));
     for (const QString &name : qAsConst(names)) {
-        if (done.contains(name) || existingProfileFile(name).isEmpty())
+        if (done.contains(name))
             continue;
+        if (existingProfileFile(name).isEmpty()) {
+            // Something else than a file stands where the slot's file belongs.
+            saved = saved && !QFileInfo::exists(profileFilePath(name));
+            continue;
+        }
         done << name;
         SettingsBlock stored;
         loadSlotProfile(stored.profiles[0], name);
@@ -114,6 +120,11 @@ int profilesUsingMacro(const SettingsBlock &block, const QString &name)
     int mask = 0;
     forEachButtonUsing(block, name, [&mask](const ButtonSlot &, int p, size_t) { mask |= 1 << p; });
     return mask;
+}
+
+bool markProfilesUsingMacro(const QString &name)
+{
+    return markProfilesWaiting(profilesUsingMacro(workingSettings, name) | profilesUsingMacro(lastWrittenSettings, name));
 }
 
 bool renameMacroInProfileFiles(const SettingsBlock &block, const QString &from, const QString &to)

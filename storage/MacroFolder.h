@@ -28,6 +28,9 @@ CopyResult copyMacroFile(const QString &from, const QString &to, TargetFolder fo
 int countButtonsUsingMacro(const SettingsBlock &block, const QString &name);
 // Bit i set for each profile i of the block with such a slot.
 int profilesUsingMacro(const SettingsBlock &block, const QString &name);
+// Marks as waiting, before the macro's file or name changes, each profile whose
+// buttons run it in the window or as last written; false when the mark failed.
+bool markProfilesUsingMacro(const QString &name);
 // Gives those slots the new name; how many were changed.
 int renameMacroInButtons(SettingsBlock &block, const QString &from, const QString &to);
 // Gives each of those slots that button's slot of the factory profile, for a macro

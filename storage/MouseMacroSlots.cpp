@@ -18,16 +18,17 @@ bool contains(const std::vector<QString> &names, const QString &name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool usedByOtherProfile(const QString &name, const SettingsBlock &working, const SettingsBlock &lastWritten,
-                        int profile)
+// Every profile's macros, profile 0 first, each name once.
+std::vector<QString> blockMacroNames(const SettingsBlock &block)
 {
-    for (int i = 0; i < ProfileCount; ++i) {
-        if (i != profile
-            && (contains(tableMacroNames(working.profiles[size_t(i)]), name)
-                || contains(tableMacroNames(lastWritten.profiles[size_t(i)]), name)))
-            return true;
+    std::vector<QString> names;
+    for (const ProfileRecord &record : block.profiles) {
+        for (const QString &name : tableMacroNames(record)) {
+            if (!contains(names, name))
+                names.push_back(name);
+        }
     }
-    return false;
+    return names;
 }
 }
 
@@ -52,8 +53,14 @@ bool writeMouseMacroSlots(const MouseMacroSlots &names)
 
 bool renameMouseMacroSlot(const QString &oldName, const QString &newName)
 {
+    if (oldName == newName || newName.isEmpty())
+        return true;
     MouseMacroSlots names = readMouseMacroSlots();
-    std::replace(names.begin(), names.end(), oldName, newName);
+    std::replace(names.begin(), names.end(), newName, QString());
+    const auto first = std::find(names.begin(), names.end(), oldName);
+    std::replace(first, names.end(), oldName, QString());
+    if (first != names.end())
+        *first = newName;
     return writeMouseMacroSlots(names);
 }
 
@@ -79,17 +86,16 @@ std::vector<QString> tableMacroNames(const ProfileRecord &record)
     return names;
 }
 
-std::optional<MouseMacroSlots> planMouseMacroSlots(const MouseMacroSlots &stored, const SettingsBlock &working,
-                                                   const SettingsBlock &lastWritten, int profile)
+std::optional<MouseMacroSlots> planMouseMacroSlots(const MouseMacroSlots &stored, const SettingsBlock &block)
 {
+    const std::vector<QString> used = blockMacroNames(block);
     MouseMacroSlots plan;
     for (int k = 0; k < MouseMacroSlotCount; ++k) {
         const QString &name = stored[size_t(k)];
-        if (!name.isEmpty() && std::find(plan.begin(), plan.end(), name) == plan.end()
-            && usedByOtherProfile(name, working, lastWritten, profile))
+        if (!name.isEmpty() && std::find(plan.begin(), plan.end(), name) == plan.end() && contains(used, name))
             plan[size_t(k)] = name;
     }
-    for (const QString &name : tableMacroNames(working.profiles[size_t(safeProfileIndex(profile))])) {
+    for (const QString &name : used) {
         if (std::find(plan.begin(), plan.end(), name) != plan.end())
             continue;
         auto freeSlot = std::find(plan.begin(), plan.end(), QString());

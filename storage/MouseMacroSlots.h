@@ -17,7 +17,8 @@ using MouseMacroSlots = std::array<QString, MouseMacroSlotCount>;
 MouseMacroSlots readMouseMacroSlots();
 // Writes the slots that differ from the file; true when nothing failed.
 bool writeMouseMacroSlots(const MouseMacroSlots &names);
-// A renamed macro keeps its slot.
+// A renamed macro keeps its (first) slot; a slot that a freed macro of the new name
+// still holds is cleared first, so no two slots carry one name.
 bool renameMouseMacroSlot(const QString &oldName, const QString &newName);
 
 // The button slots in the order the button table takes them: the model's buttons, then
@@ -26,9 +27,8 @@ std::vector<int> tableButtonSlots();
 // The macro names a profile's buttons use, each once, in table order.
 std::vector<QString> tableMacroNames(const ProfileRecord &record);
 
-// The slots after writing `profile`'s button table: a stored name keeps its slot while
-// another profile uses it, in the working block or in the last-written one (the mouse
-// may still run it there); the profile's other macros take the lowest free slots in
-// table order. Nothing when they do not fit.
-std::optional<MouseMacroSlots> planMouseMacroSlots(const MouseMacroSlots &stored, const SettingsBlock &working,
-                                                   const SettingsBlock &lastWritten, int profile);
+// The slots for the five profiles of the block: a stored name keeps its slot (the
+// first of a repeated one) while a profile uses it; every other slot is free, and the
+// other macros, profile 0 to 4, each in table order, take the lowest free slots.
+// Nothing when they do not fit.
+std::optional<MouseMacroSlots> planMouseMacroSlots(const MouseMacroSlots &stored, const SettingsBlock &block);

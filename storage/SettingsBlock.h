@@ -9,6 +9,7 @@
 #include <array>
 
 constexpr int ProfileCount = 5;
+constexpr int AllProfilesMask = (1 << ProfileCount) - 1;
 constexpr int DpiStageCount = 8;
 constexpr int ButtonSlotCount = 42;
 constexpr int KeyStepCount = 63;

@@ -7,6 +7,7 @@
 #include "device/StatusReports.h"
 #include "platform/DesktopNotifier.h"
 #include "storage/FunctionCodes.h"
+#include "storage/ModelDescriptor.h"
 #include "storage/MacroFile.h"
 #include "storage/SensorDpi.h"
 
@@ -108,7 +109,7 @@ private slots:
     // from before the click, read before or while the packet went) is dropped; later news
     // is shown, stored and announced once after the write. Another profile stops the write
     // at the next report, only the end bracket follows and the write fails; the next Apply
-    // writes the new profile as its slot file holds it, the interrupted slot waiting.
+    // writes the interrupted slot whole, then the new profile as its slot file holds it.
     // Window, files and mouse agree afterwards; the rate chosen on the page is never
     // replaced by an older one.
     void changeOnTheMouseDuringAWrite_data()
@@ -203,7 +204,8 @@ private slots:
         QCOMPARE(heldOnMouse(mouse.state()), shown);
         for (int i = 0; i < DpiStageCount; ++i)
             QCOMPARE(mouse.state().dpiFirstValue(i), quint16(file.stages[size_t(i)].x));
-        QCOMPARE(readWaitingProfiles(), moved ? 1 : 0);
+        QCOMPARE(mouse.state().buttonEntryOf(0, buttonMatrix[0]).left(1).toHex(), QByteArray("91"));
+        QCOMPARE(readWaitingProfiles(), 0);
         QCOMPARE(readConfigDiff(), 0);
     }
 

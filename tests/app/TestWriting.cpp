@@ -1,8 +1,11 @@
 #include "tests/app/ModalScript.h"
+#include "tests/app/DifferingProfiles.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/common/TestMain.h"
 
 #include "device/ButtonTable.h"
+#include "device/DeviceState.h"
+#include "device/MacroUpload.h"
 #include "device/SettingsCommands.h"
 #include "pages/QuorSingleDPI.h"
 #include "storage/ChangeDetection.h"
@@ -93,6 +96,56 @@ QByteArray macroRunBy(const FakeMouseState &state, int profile, int button)
     if (quint8(entry.at(0)) != findButtonFunction(FunMacro)->code)
         return QByteArray();
     return state.macroSlotOf(profile, quint8(entry.at(1)) & 0x3F).left(6).toHex();
+}
+
+QByteArray tableEntry(const quint8 *table, int position)
+{
+    return QByteArray(reinterpret_cast<const char *>(table) + 2 + 4 * position, 4);
+}
+
+// The rows of the macro a button runs, packed as the mouse keeps them.
+QByteArray packedMacro(const ButtonSlot &button, int slot)
+{
+    packMacroActions(macroFileDamaged(button.macroname) ? ButtonSlot() : readMacroStepRecord(button), slot);
+    return QByteArray(reinterpret_cast<const char *>(macroImage.data()) + slot * MacroSlotSize, MacroSlotSize);
+}
+
+// Where a profile of the mouse differs from the block (what the files hold, read at a
+// start): its rate and wheel speed, stages, lighting, button table and the rows each
+// macro button runs; empty when all five agree.
+QString mouseDiffersFrom(const SettingsBlock &files)
+{
+    const FakeMouseState state = FakeMouse::instance().state();
+    deviceSettings = files;
+    macroSlotPlan = readMouseMacroSlots();
+    for (int p = 0; p < ProfileCount; ++p) {
+        const QString at = QStringLiteral("profile %1: ").arg(p + 1);
+        const ProfileRecord &record = files.profiles[size_t(p)];
+        if (state.pollRate(p) != record.pollrate || state.scrollSpeed(p) != record.scrollspeed)
+            return at + "rate";
+        for (int s = 0; s < DpiStageCount; ++s) {
+            std::array<quint8, DpiStageRecordSize> stage{};
+            buildDpiStageRecord(p, s, dpiStageCountToSend(), stage.data());
+            if (!std::equal(stage.begin(), stage.end(), state.dpiOf[size_t(p)].begin() + 1 + DpiStageRecordSize * s))
+                return at + QStringLiteral("stage %1").arg(s + 1);
+        }
+        std::array<quint8, 80> lighting{};
+        buildLightingTable(files.profiles[size_t(lightingProfileIndex(p))], lighting.data());
+        if (lighting != state.lightingOf[size_t(p)])
+            return at + "lighting";
+        buildButtonTable(p);
+        for (int slot : tableButtonSlots()) {
+            const int position = slot == 40 ? WheelUpEntry : slot == 41 ? WheelDownEntry : buttonMatrix[size_t(slot)];
+            const QByteArray held = tableEntry(state.buttonsOf[size_t(p)].data(), position);
+            if (held != tableEntry(buttonTableImage.data(), position))
+                return at + QStringLiteral("button %1 holds %2").arg(slot).arg(QString(held.toHex()));
+            const ButtonSlot &button = record.buttons[size_t(slot)];
+            const int k = quint8(held.at(1)) & 0x3F;
+            if (usesMacroFile(button.Fun) && state.macroSlotOf(p, k) != packedMacro(button, k))
+                return at + QStringLiteral("macro %1 in slot %2").arg(button.macroname).arg(k);
+        }
+    }
+    return state.activeProfile == files.currentProfile ? QString() : QStringLiteral("another profile runs");
 }
 
 QByteArray keyMacroRows(int usage)
@@ -238,43 +291,51 @@ private slots:
         QCOMPARE(IniFile(existingProfileFile("Local")).number("PROFILE/mousespeed"), loaded ? 13 : 17);
     }
 
-    // Reset All and a loaded configuration send all four parts although nothing differs.
-    void fullWrites_data()
+    // LOAD1 and Reset All write all five profiles whole, the current one last, also where
+    // nothing differs. A write that fails in the third profile leaves that profile and
+    // the ones after it marked; the next Apply brings them. Every profile of the mouse
+    // then equals the files as a restart reads them, and an Apply has nothing to send.
+    void everyProfileTakesTheFiles_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QStringList>("questions");
-        QTest::newRow("Reset All") << int(ResetAll) << QStringList{"Are you sure you want reset all profiles?"};
-        // Slot 1 is named "Mine" meanwhile: the stored "Profile 1" would be replaced.
-        QTest::newRow("LOAD1") << int(Load)
-                               << QStringList{"Are you sure you want replace the stored profiles of the same name?"};
+        QTest::addColumn<int>("failing"); // the session the mouse stops in; 0 none
+        QTest::addColumn<int>("marked");  // the profiles left waiting then
+        // The file's slot 3 is current: slots 1, 2, 4, 5, then 3. Reset All makes slot 1 current.
+        QTest::newRow("LOAD1") << int(Load) << 0 << 0;
+        QTest::newRow("Reset All") << int(ResetAll) << 0 << 0;
+        QTest::newRow("LOAD1, the third profile's write fails") << int(Load) << 3 << 0b11100;
+        QTest::newRow("Reset All, the third profile's write fails") << int(ResetAll) << 3 << 0b11001;
     }
-    void fullWrites()
+    void everyProfileTakesTheFiles()
     {
         QFETCH(int, button);
+        QFETCH(int, failing);
         WindowFixture fixture;
-        MousecfgWidget &window = fixture.openSettled();
-        MousecfgWidgetProbe probe(window);
-        const QString conf = fixture.folder.path() + "/saved.conf";
+        FakeMouse &mouse = FakeMouse::instance();
+        MousecfgWidgetProbe probe(fixture.openSettled());
+        const QString conf = fixture.folder.path() + "/five.conf";
+        QVERIFY(writeDifferingConfiguration(conf));
         ModalScript script({conf, conf});
-        click(probe.button(Save));
-        // The mouse holds another button 2 on profile 2 than the factory one.
-        for (SettingsBlock *block : {&workingSettings, &lastWrittenSettings})
-            block->profiles[1].buttons[1].Fun = FunMiddle;
-        workingSettings.names[0] = QStringLiteral("Mine");
-        probe.nameEdit()->setText("Mine");
-        FakeMouse::instance().clearLog();
+        // The mouse holds other profiles than the factory ones.
+        if (button == ResetAll)
+            click(probe.button(Load));
+        if (failing)
+            mouse.failAfterSessionBegins(failing);
         click(probe.button(button));
-        QCOMPARE(script.busyDialogs, 1);
-        QTEST(script.messages, "questions");
-        for (int command = 1; command <= 4; ++command)
-            QCOMPARE(FakeMouse::instance().state().transfersApplied[size_t(command)], 1);
-        // The name edit shows the current slot's name again.
-        QCOMPARE(probe.nameEdit()->text(), QStringLiteral("Profile 1"));
-        // Profile 2 goes out once the mouse has switched to it.
-        window.slotRefreshStatus(1, workingSettings.profiles[1].dpi, workingSettings.profiles[1].pollrate, 0);
-        FakeMouse::instance().clearLog();
-        click(probe.button(Apply));
-        QVERIFY(FakeMouse::instance().commandSequence().contains(char(0x03)));
+        QCOMPARE(mouse.state().sessionBegins, (button == ResetAll ? ProfileCount : 0) + (failing ? failing : ProfileCount));
+        QTEST(readWaitingProfiles(), "marked");
+        if (failing) {
+            QCOMPARE(script.messages.filter("Send data failed").size(), 1);
+            mouse.clearFaults();
+            click(probe.button(Apply));
+        }
+        fixture.reopen();
+        QCOMPARE(mouseDiffersFrom(workingSettings), QString());
+        QCOMPARE(readWaitingProfiles(), 0);
+        QCOMPARE(mouse.protocolErrors().total(), 0);
+        mouse.clearLog();
+        click(MousecfgWidgetProbe(*fixture.window).button(Apply));
+        QVERIFY(!mouse.commandSequence().contains(char(0x46)));
     }
 
     // Slots of one name in a loaded configuration would share one file: the later one
@@ -317,76 +378,6 @@ private slots:
             QCOMPARE(workingSettings.names[size_t(i)], loaded[i]);
             QCOMPARE(int(workingSettings.profiles[size_t(i)].scrollspeed), 11 + i);
         }
-    }
-
-    // What a write leaves for slot 3 while slot 1 is current reaches the mouse once slot 3
-    // is taken, also after a restart: its stages after Reset All or a loaded
-    // configuration, a macro only slot 3 uses after it was edited and saved.
-    void waitingSlotGoesOutOnItsTurn_data()
-    {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("restart");
-        QTest::newRow("Reset All, restart") << "reset" << true;
-        QTest::newRow("LOAD1, restart") << "load" << true;
-        QTest::newRow("macro, same window") << "macro" << false;
-        QTest::newRow("macro, restart") << "macro" << true;
-    }
-    void waitingSlotGoesOutOnItsTurn()
-    {
-        QFETCH(QString, change);
-        QFETCH(bool, restart);
-        WindowFixture fixture;
-        fixture.openSettled();
-        const auto probe = [&] { return MousecfgWidgetProbe(*fixture.window); };
-        FakeMouse &mouse = FakeMouse::instance();
-        // Slot 3 as the mouse and its file hold it.
-        ProfileRecord held = workingSettings.profiles[2];
-        for (int i = 0; i < DpiStageCount; ++i)
-            held.stages[size_t(i)].x = held.stages[size_t(i)].y = quint32(20 + 10 * i);
-        held.buttons[0].Fun = FunMacro;
-        held.buttons[0].macroname = "M";
-        MacroFile m;
-        m.rows = {{MacroKeyPress, 0, 5}, {MacroKeyRelease, 0, 5}};
-        QVERIFY(writeMacroFile("M", m, WriteSign::Leave));
-        const QString conf = fixture.folder.path() + "/stages.conf";
-        if (change == "load") {
-            SettingsBlock file = workingSettings;
-            file.profiles[2].stages = held.stages;
-            QVERIFY(writeMouseName(readCurrentProductName(), conf) && exportProfiles(file, conf));
-        } else {
-            QVERIFY(saveProfileFile(held, "Profile 3"));
-            workingSettings.profiles[2] = lastWrittenSettings.profiles[2] = held;
-        }
-        m.rows[0].dataL = m.rows[1].dataL = 4;
-        QVERIFY(change != "macro" || writeMacroFile("M", m, WriteSign::Mark));
-        ModalScript script({conf});
-        mouse.clearLog();
-        click(probe().button(change == "reset" ? ResetAll : change == "load" ? Load : Apply));
-        QCOMPARE(script.busyDialogs, 1);
-        QVERIFY(!mouse.commandSequence().contains(char(0x05)));
-        QCOMPARE(readWaitingProfiles(), 1 << 2);
-        QCOMPARE(readMacroFile("M").writeSign, change == "macro");
-        const auto stages = workingSettings.profiles[2].stages;
-        if (restart)
-            fixture.reopen();
-        probe().slotMenuEntry(2)->trigger();
-        mouse.clearLog();
-        click(probe().button(Apply));
-        const FakeMouseState state = mouse.state();
-        QVERIFY(mouse.commandSequence().contains(char(change == "macro" ? 0x05 : 0x02)));
-        if (change == "macro") {
-            QCOMPARE(state.macroSlot(0).left(12), QByteArray::fromHex("840400 040400 060100 000000"));
-            QVERIFY(!readMacroFile("M").writeSign);
-        } else {
-            QVERIFY(stages[0].x != held.stages[0].x || change == "load");
-            for (int i = 0; i < DpiStageCount; ++i)
-                QCOMPARE(state.dpiFirstValue(i), quint16(stages[size_t(i)].x));
-        }
-        QCOMPARE(readWaitingProfiles(), 0);
-        QCOMPARE(readConfigDiff(), 0);
-        mouse.clearLog();
-        click(probe().button(Apply));
-        QVERIFY(!mouse.commandSequence().contains(char(0x46)));
     }
 
     // A macro that buttons of slots 1 and 3 run, deleted with Yes: each button shows its
@@ -565,9 +556,11 @@ private slots:
             QVERIFY(workingSettings.names == before.names && detectSettingsChanges(workingSettings, before) == 0);
     }
 
-    // Buttons of three slots run macros, one shared by two slots, written in turn; then
-    // one is renamed, one deleted, one edited: every slot's buttons run their own macro's
-    // rows, whether the mouse keeps one macro memory or one a profile.
+    // Buttons of three slots run macros, one shared by two slots. Then one is deleted,
+    // another renamed to its name while its slot is still held, the shared one edited on
+    // the page, a write fails, the shared one's file goes missing (told at each Apply)
+    // and comes back: after each Apply that ends well every slot's buttons run their own
+    // macro's rows, whether the mouse keeps one macro memory or one a profile.
     void macrosOfEverySlotKeepTheirRows_data()
     {
         QTest::addColumn<bool>("perProfile");
@@ -583,47 +576,55 @@ private slots:
         QVERIFY(writeKeyMacro("A", 4) && writeKeyMacro("B", 5) && writeKeyMacro("C", 6));
         MousecfgWidget &window = fixture.openSettled();
         MousecfgWidgetProbe probe(window);
-        ModalScript script;
-        const auto applyOn = [&](int slot) {
-            probe.slotMenuEntry(slot)->trigger();
-            click(probe.button(Apply));
+        const QString conf = fixture.folder.path() + "/setup.conf";
+        ModalScript script({conf});
+        const auto applied = [&](int button = Apply) {
+            click(probe.button(button));
+            return mouseDiffersFrom(workingSettings);
         };
-        const auto runs = [&](int slot, int button) { return macroRunBy(mouse.state(), slot, button); };
-        probe.slotMenuEntry(0)->trigger();
         bindMacro(0, 3, "A");
-        applyOn(0);
         bindMacro(2, 3, "B");
         bindMacro(2, 4, "A");
-        applyOn(2);
         bindMacro(3, 3, "C");
-        applyOn(3);
-        QCOMPARE(runs(0, 3), keyMacroRows(4));
-        QCOMPARE(runs(2, 3), keyMacroRows(5));
-        QCOMPARE(runs(2, 4), keyMacroRows(4));
-        QCOMPARE(runs(3, 3), keyMacroRows(6));
+        // The emulated mouse starts empty.
+        QVERIFY(markProfilesWaiting(AllProfilesMask));
+        QCOMPARE(applied(), QString());
 
         window.switchPage(MousecfgWidget::MacroTab);
         MacroDialog *page = probe.macroPage();
-        page->macroList()->setCurrentRow(findMacroSlot("C"));
-        page->nameEdit()->clear();
-        QTest::keyClicks(page->nameEdit(), "C2");
-        page->button(MacroDialog::ChangeNameButton)->click();
-        page->macroList()->setCurrentRow(findMacroSlot("B"));
+        QVERIFY(page->setCurrentMacro("B"));
         page->button(MacroDialog::DeleteMacroButton)->click();
-        QVERIFY(writeKeyMacro("A", 7, WriteSign::Mark));
-        for (int slot : {3, 0, 2, 3})
-            applyOn(slot);
-        QCOMPARE(script.messages, QStringList{"A button uses this macro. Delete it all the same?"});
-        QCOMPARE(runs(0, 3), keyMacroRows(7));
-        QCOMPARE(runs(2, 3), QByteArray());
-        QCOMPARE(runs(2, 4), keyMacroRows(7));
-        QCOMPARE(runs(3, 3), keyMacroRows(6));
-        QCOMPARE(workingSettings.profiles[3].buttons[3].macroname, QStringLiteral("C2"));
+        QVERIFY(page->setCurrentMacro("C"));
+        page->nameEdit()->clear();
+        QTest::keyClicks(page->nameEdit(), "B");
+        page->button(MacroDialog::ChangeNameButton)->click();
+        QVERIFY(page->setCurrentMacro("A"));
+        QVERIFY(page->insertMouseButtonRow(0, false) && page->insertMouseButtonRow(0, true));
+        click(page->button(MacroDialog::SaveButton));
+        mouse.failAfterSessionBegins(1);
+        click(probe.button(Apply));
+        mouse.clearFaults();
+        QCOMPARE(applied(), QString());
+        QCOMPARE(workingSettings.profiles[3].buttons[3].macroname, QStringLiteral("B"));
+        QVERIFY(mouse.state().macroSlotOf(0, 0).contains(QByteArray::fromHex("810100")));
+
+        QVERIFY(writeMouseName(readCurrentProductName(), conf) && exportProfiles(workingSettings, conf));
+        const QByteArray file = readFileBytes(macroFilePath("A"));
+        QVERIFY(QFile::remove(macroFilePath("A")));
+        QCOMPARE(applied(Load), QString());
+        QCOMPARE(applied(), QString());
+        QCOMPARE(readWaitingProfiles(), 0b101);
+        fixture.folder.writeFile("Configs/MacroDB/A.MSMACRO", file);
+        QCOMPARE(applied(), QString());
+        QCOMPARE(readWaitingProfiles(), 0);
+        const QString missing = "The macro file A is missing.";
+        QCOMPARE(script.messages, (QStringList{"A button uses this macro. Delete it all the same?",
+                                               "Send data failed, please try again.", missing, missing}));
         QCOMPARE(mouse.protocolErrors().total(), 0);
     }
 
     // Fourteen macros over two slots go out; 21 over three are refused with
-    // a box before any report, and the files keep it for a later write.
+    // a box before any report, and the files keep it for a later write; 20 go out.
     void moreMacrosThanTheMouseHoldsAreRefused()
     {
         WindowFixture fixture;
@@ -649,6 +650,12 @@ private slots:
         ProfileRecord file;
         loadProfile(0, file, profileFilePath("Profile 3"));
         QCOMPARE(file.buttons[size_t(buttons[0])].macroname, QStringLiteral("M20"));
+        // Twenty fit.
+        workingSettings.profiles[2].buttons[size_t(buttons[6])] = ButtonSlot();
+        click(probe.button(Apply));
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(macroRunBy(mouse.state(), 2, buttons[5]), keyMacroRows(4 + 5));
+        QCOMPARE(macroRunBy(mouse.state(), 0, buttons[0]), keyMacroRows(4));
     }
 
     // The mouse switched to profile 2 while the program was closed: the first write of the
@@ -707,8 +714,9 @@ private slots:
         QCOMPARE(readConfigDiff(), 0);
     }
 
-    // LOAD1 on a folder that lacks the macro files its buttons run: one box per macro,
-    // the buttons keep their names, and each slot runs a lone delay, not a stale macro.
+    // LOAD1 on a folder that lacks the macro files the buttons of two slots run: one box
+    // per macro, the buttons keep their names, and each slot runs a lone delay, not a
+    // stale macro.
     void missingMacroFilesAreTold()
     {
         WindowFixture fixture;
@@ -717,18 +725,74 @@ private slots:
         QVERIFY(writeKeyMacro("M", 4) && writeKeyMacro("N", 5));
         bindMacro(0, 3, "M");
         bindMacro(0, 4, "N");
+        bindMacro(3, 4, "N");
         ModalScript script;
         click(probe.button(Apply));
-        QCOMPARE(macroRunBy(mouse.state(), 0, 4), keyMacroRows(5));
+        QCOMPARE(macroRunBy(mouse.state(), 3, 4), keyMacroRows(5));
         const QString conf = fixture.folder.path() + "/setup.conf";
         QVERIFY(writeMouseName(readCurrentProductName(), conf) && exportProfiles(workingSettings, conf));
         QVERIFY(QFile::remove(macroFilePath("M")) && QFile::remove(macroFilePath("N")));
         ModalScript load({conf});
         click(probe.button(Load));
-        QCOMPARE(load.messages, (QStringList{"The macro file M is missing.", "The macro file N is missing."}));
+        QCOMPARE(load.messages, (QStringList{"The macro file N is missing.", "The macro file M is missing."}));
         QCOMPARE(workingSettings.profiles[0].buttons[4].macroname, QStringLiteral("N"));
         QCOMPARE(macroRunBy(mouse.state(), 0, 3), QByteArray("060100000000"));
         QCOMPARE(macroRunBy(mouse.state(), 0, 4), QByteArray("060100000000"));
+        QCOMPARE(macroRunBy(mouse.state(), 3, 4), QByteArray("060100000000"));
+    }
+
+    // A file that fails at a step of a macro delete or of LOAD1: the profiles the command
+    // changes were marked before any file, so once the file is mended, a restart and an
+    // Apply leave every profile of the mouse as the files hold it.
+    void failedFileStepsLeaveTheProfilesMarked_data()
+    {
+        QTest::addColumn<int>("button"); // Apply: the macro delete
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("left"); // marked after the Apply
+        const QString saved = "The settings could not be saved.";
+        QTest::newRow("delete, Config.ini") << int(Apply) << "Config.ini" << saved << 0;
+        QTest::newRow("delete, the macro file") << int(Apply) << "MacroDB/P3M1.MSMACRO"
+                                                << "The macro could not be deleted." << 0;
+        // Slot 3's file still runs the deleted macro: it goes out empty until the file is back.
+        QTest::newRow("delete, the slot file") << int(Apply) << "Profile/Profile 3.prof" << saved << 0b100;
+        QTest::newRow("LOAD1, Config.ini") << int(Load) << "Config.ini" << saved << 0;
+        QTest::newRow("LOAD1, a slot file") << int(Load) << "Profile/Profile 2.prof" << saved << 0;
+        QTest::newRow("LOAD1, the last slot file") << int(Load) << "Profile/Profile 5.prof" << saved << 0;
+    }
+    void failedFileStepsLeaveTheProfilesMarked()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, blocked);
+        QFETCH(QString, told);
+        WindowFixture fixture;
+        const QString first = fixture.folder.path() + "/five.conf", second = fixture.folder.path() + "/other.conf";
+        QVERIFY(writeDifferingConfiguration(first));
+        MousecfgWidget &window = fixture.openSettled();
+        MousecfgWidgetProbe probe(window);
+        ModalScript script({first, second});
+        click(probe.button(Load));
+        SettingsBlock other = workingSettings;
+        for (ProfileRecord &record : other.profiles)
+            record.scrollspeed = quint8(record.scrollspeed + 5);
+        QVERIFY(writeMouseName(readCurrentProductName(), second) && exportProfiles(other, second));
+        const QString path = fixture.folder.configDir() + "/" + blocked;
+        const QByteArray before = readFileBytes(path);
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path + "/in the way"));
+        if (button == Load) {
+            click(probe.button(Load));
+        } else {
+            window.switchPage(MousecfgWidget::MacroTab);
+            QVERIFY(probe.macroPage()->setCurrentMacro("P3M1"));
+            probe.macroPage()->button(MacroDialog::DeleteMacroButton)->click();
+        }
+        QVERIFY2(script.messages.contains(told), qPrintable(script.messages.join(" | ")));
+        QVERIFY(QDir(path).removeRecursively());
+        fixture.folder.writeFile("Configs/" + blocked, before);
+        fixture.reopen();
+        click(MousecfgWidgetProbe(*fixture.window).button(Apply));
+        QCOMPARE(mouseDiffersFrom(workingSettings), QString());
+        QTEST(readWaitingProfiles(), "left");
     }
 
     // A file saved or exported while no mouse is connected carries the model's name:
@@ -758,7 +822,7 @@ private slots:
         QTRY_COMPARE(probe.devicePresent(), 1);
         click(probe.button(load));
         QCOMPARE(script.messages.size(), 1);
-        QCOMPARE(FakeMouse::instance().state().sessionEnds, 1);
+        QCOMPARE(FakeMouse::instance().state().sessionEnds, load == Load ? ProfileCount : 1);
     }
 
     // A settings file that cannot be written holds the write back: the mouse gets no

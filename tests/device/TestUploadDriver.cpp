@@ -85,7 +85,9 @@ private slots:
         fillSampleBlock(workingSettings);
         QCOMPARE(runUpload(true), quint8(0));
 
-        const QByteArray expectedRuns = QByteArray::fromHex("46 01 03 02 04 40 05 46");
+        // Every profile whole, the current one last: only it runs macros here.
+        const QByteArray expectedRuns = QByteArray::fromHex("46 01 03 02 04 40").repeated(ProfileCount)
+                                        + QByteArray::fromHex("05 46");
         QCOMPARE(commandRuns(fx.mouse().commandSequence()).toHex(' '), expectedRuns.toHex(' '));
         QCOMPARE(fx.mouse().protocolErrors().total(), 0);
         const FakeMouseState s = fx.mouse().state();
@@ -116,8 +118,8 @@ private slots:
         QCOMPARE(s.macroSlot(0).left(18), QByteArray::fromHex("840400 040500 840600 060100 060100 000000"));
         QCOMPARE(s.macroSlot(1).left(12), QByteArray::fromHex("840400 062c01 040400 000000"));
         QCOMPARE(s.macroSlot(2), QByteArray(200, '\0'));
-        QCOMPARE(s.sessionBegins, 1);
-        QCOMPARE(s.sessionEnds, 1);
+        QCOMPARE(s.sessionBegins, ProfileCount);
+        QCOMPARE(s.sessionEnds, ProfileCount);
 
         QCOMPARE(readConfigDiff(), 0);
         QCOMPARE(m_control->calls, QStringList({"stop", "start"}));
@@ -127,6 +129,7 @@ private slots:
 
     // With profile 3 current the mouse holds profile 3's stages, buttons, macros and
     // lighting; for "X642" the lighting page edits profile 0, and that is what goes out.
+    // The macro slots are planned over all profiles: profile 0 numbers its two first.
     void uploadWritesTheCurrentProfile_data()
     {
         QTest::addColumn<QString>("product");
@@ -171,10 +174,10 @@ private slots:
         QCOMPARE(int(workingSettings.profiles[3].dpi), stage);
         for (int i = 0; i < DpiStageCount; ++i)
             QCOMPARE(s.dpiFirstValue(i), quint16(200 + i));
-        QCOMPARE(s.buttonEntry(1).toHex(), QByteArray("91000000"));
+        QCOMPARE(s.buttonEntry(1).toHex(), QByteArray("91020000"));
         QCOMPARE(s.buttonEntry(2).toHex(), QByteArray("00000000"));
         QCOMPARE(s.buttonEntry(4).toHex(), QByteArray("9d81ffff"));
-        QCOMPARE(s.macroSlot(0).left(12), QByteArray::fromHex("810200 060900 010200 000000"));
+        QCOMPARE(s.macroSlot(2).left(12), QByteArray::fromHex("810200 060900 010200 000000"));
         QCOMPARE(s.macroSlot(1).left(9), QByteArray::fromHex("840400 040500 060100"));
         const ProfileRecord &lit = workingSettings.profiles[size_t(lightingProfile)];
         quint8 lighting[80];
@@ -205,22 +208,24 @@ private slots:
         QCOMPARE(fx.mouse().state().commits.size(), 10);
     }
 
-    // A button of profile 1 changed while profile 0 is current goes out once profile 1 is,
-    // with the rest of that profile: Config.ini keeps it waiting across a restart.
-    void otherProfilesWaitForTheirTurn()
+    // A button of profile 1 changed while profile 0 is current goes out with the upload,
+    // with the rest of that profile; the mouse then runs profile 0 again.
+    void otherProfilesGoOutWholeFirst()
     {
         DeviceFixture fx;
         fillSampleBlock(workingSettings);
         lastWrittenSettings = workingSettings;
+        mouseProfileKnown = true;
         workingSettings.profiles[1].buttons[1].Fun = FunMiddle;
         QCOMPARE(runUpload(), quint8(0));
-        QCOMPARE(readWaitingProfiles(), 2);
-        workingSettings.currentProfile = 1;
+        QCOMPARE(readWaitingProfiles(), 0);
+        QCOMPARE(commandRuns(fx.mouse().commandSequence()).toHex(' '), QByteArray("46 01 03 02 04 40 46 01 40 46"));
+        const FakeMouseState s = fx.mouse().state();
+        QCOMPARE(s.buttonEntryOf(1, 1).toHex(), QByteArray("83000000"));
+        QCOMPARE(s.activeProfile, 0);
         fx.mouse().clearLog();
         QCOMPARE(runUpload(), quint8(0));
-        QCOMPARE(readWaitingProfiles(), 0);
-        QCOMPARE(commandRuns(fx.mouse().commandSequence()).toHex(' '), QByteArray("46 01 03 02 04 40 46"));
-        QCOMPARE(fx.mouse().state().buttonEntry(1).toHex(), QByteArray("83000000"));
+        QCOMPARE(fx.mouse().writeCount(), 0);
     }
 
     void storedDiffForcesAFullUpload()
@@ -281,7 +286,9 @@ private slots:
             closeDevices();
         QCOMPARE(runUpload(true), quint8(expected));
         QCOMPARE(readConfigDiff(), expected ? 1 : 0);
-        QCOMPARE(lastWrittenSettings.profiles[0].buttons[2].macroname, QString("first"));
+        // A profile whose write failed keeps its mark and what it was last sent.
+        QCOMPARE(readWaitingProfiles(), expected ? AllProfilesMask : 0);
+        QCOMPARE(lastWrittenSettings.profiles[0].buttons[2].macroname, expected ? QString() : QString("first"));
         QCOMPARE(m_control->calls, QStringList({"stop", "start"}));
         if (expected) {
             QCOMPARE(fx.mouse().state().sessionEnds, 0);
@@ -320,7 +327,7 @@ private slots:
         const int end = sequence.lastIndexOf(char(0x46));
         QVERIFY(begin >= 0 && end > begin);
         QVERIFY(!sequence.mid(begin, end - begin).contains(char(0x48)));
-        QCOMPARE(fx.mouse().state().sessionEnds, 1);
+        QCOMPARE(fx.mouse().state().sessionEnds, ProfileCount);
         QCOMPARE(fx.mouse().protocolErrors().total(), 0);
         QTRY_VERIFY(fx.mouse().commandSequence().mid(end).contains(char(0x48)));
         control.stopBatteryThread();

@@ -160,6 +160,7 @@ void FakeMouse::resetLocked()
     m_initCount = 0;
     m_exitCount = 0;
     m_faults = {};
+    m_failAfterBegins = -1;
     m_lateEchoReads = 1;
     m_battery = 0x03F0;
     m_charging = 0;
@@ -296,8 +297,15 @@ void FakeMouse::clearFaults()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults = {};
+    m_failAfterBegins = -1;
     for (Link &link : m_links)
         link.acceptUntilUnplug = -1;
+}
+
+void FakeMouse::failAfterSessionBegins(int begins)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_failAfterBegins = begins;
 }
 
 bool FakeMouse::takeFault(FakeFault fault)
@@ -458,6 +466,7 @@ FakeMouseState FakeMouse::state() const
         const bool shown = p == m_tablesProfile;
         s.dpiOf[size_t(p)] = shown ? m_state.dpi : t.dpi;
         s.buttonsOf[size_t(p)] = shown ? m_state.buttons : t.buttons;
+        s.lightingOf[size_t(p)] = shown ? m_state.lighting : t.lighting;
         s.macrosOf[size_t(p)] = (shown || !m_macrosPerProfile) ? m_state.macros : t.macros;
     }
     return s;
@@ -471,8 +480,10 @@ void FakeMouse::showProfileTables(int profile)
     ProfileTables &next = m_profileTables[size_t(profile)];
     shown.dpi = m_state.dpi;
     shown.buttons = m_state.buttons;
+    shown.lighting = m_state.lighting;
     m_state.dpi = next.dpi;
     m_state.buttons = next.buttons;
+    m_state.lighting = next.lighting;
     if (m_macrosPerProfile) {
         shown.macros = m_state.macros;
         m_state.macros = next.macros;
@@ -667,7 +678,8 @@ int FakeMouse::hidWrite(hid_device_ *device, const unsigned char *data, size_t l
     Link &link = m_links[size_t(device->link)];
     if (link.plugged && link.acceptUntilUnplug == 0)
         unplugLocked(device->link);
-    const bool failed = device->dead || !link.plugged || takeFault(FakeFault::WriteFailure);
+    const bool failed =
+        device->dead || !link.plugged || m_failAfterBegins == 0 || takeFault(FakeFault::WriteFailure);
     FakeWrittenReport entry;
     entry.link = FakeLink(device->link);
     entry.bytes = QByteArray(reinterpret_cast<const char *>(data), int(length));
@@ -678,6 +690,8 @@ int FakeMouse::hidWrite(hid_device_ *device, const unsigned char *data, size_t l
         return -1;
     if (link.acceptUntilUnplug > 0)
         --link.acceptUntilUnplug;
+    if (m_failAfterBegins > 0 && length > 4 && data[0] == 0x05 && data[3] == 0x46 && data[4] == 0)
+        --m_failAfterBegins;
     if (length >= 1 && data[0] == 0x05) {
         quint8 report[ReportSize] = {};
         std::memcpy(report, data, std::min(length, size_t(ReportSize)));

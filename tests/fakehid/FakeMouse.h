@@ -108,11 +108,12 @@ struct FakeMouseState
     // 200 bytes of macro slot 0..19.
     QByteArray macroSlot(int slot) const;
 
-    // Every profile's DPI and button tables (the active profile's are also the ones
-    // above) and the macro memory each profile runs: its own when the mouse keeps one
-    // per profile, else the shared one.
+    // Every profile's DPI, button and lighting tables (the active profile's are also the
+    // ones above) and the macro memory each profile runs: its own when the mouse keeps
+    // one per profile, else the shared one.
     std::array<std::array<quint8, 41>, 5> dpiOf{};
     std::array<std::array<quint8, 102>, 5> buttonsOf{};
+    std::array<std::array<quint8, 80>, 5> lightingOf{};
     std::array<std::array<quint8, 4000>, 5> macrosOf{};
     QByteArray buttonEntryOf(int profile, int entry) const;
     QByteArray macroSlotOf(int profile, int slot) const;
@@ -160,6 +161,9 @@ public:
     void armFault(FakeFault fault, int count = -1, int skip = 0);
     void clearFaults();
     void setLateEchoReads(int reads); // default 1
+    // Every write fails once `begins` more upload sessions began (0x46 00): the mouse
+    // stops taking writes inside that session. clearFaults ends it.
+    void failAfterSessionBegins(int begins);
     // The link accepts `reports` more writes; the next write finds it unplugged.
     void unplugAfterReports(FakeLink link, int reports);
 
@@ -176,7 +180,7 @@ public:
     // profile, stage and rate before it handles that write, and its 'I' report comes
     // before that write's echo.
     void pushStatusAt(quint8 command, int arg, quint8 profile, quint8 stage, quint8 rate);
-    // The DPI and button tables (and the macros when set) belong to the active profile:
+    // The DPI, button and lighting tables (and the macros when set) belong to the active profile:
     // a settings packet's profile byte or a profile switch brings up that profile's.
     void setMacroMemoryPerProfile(bool perProfile); // one shared memory by default
     // The next vendor write of `command` waits until releaseHold(); then it and every
@@ -285,6 +289,7 @@ private:
     int m_exitCount = 0;
     std::set<hid_device_ *> m_handles;
     std::array<FaultPlan, FakeFaultCount> m_faults;
+    int m_failAfterBegins = -1;
     int m_lateEchoReads = 1;
     quint16 m_battery = 0x03F0;
     quint8 m_charging = 0;
@@ -305,6 +310,7 @@ private:
     {
         std::array<quint8, 41> dpi{};
         std::array<quint8, 102> buttons{};
+        std::array<quint8, 80> lighting{};
         std::array<quint8, 4000> macros{};
     };
     std::array<ProfileTables, 5> m_profileTables; // the inactive profiles' tables

@@ -1,6 +1,7 @@
 #include "storage/AppFolder.h"
 #include "storage/ConfigIni.h"
 #include "storage/IniFile.h"
+#include "storage/MacroFolder.h"
 #include "storage/MacroFile.h"
 #include "storage/ModelDescriptor.h"
 #include "storage/MouseMacroSlots.h"
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -176,47 +178,54 @@ private slots:
     void macroSlotsPlan_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QStringList>("working"); // profile 0..4
-        QTest::addColumn<QString>("written1");    // profile 1 as last written
-        QTest::addColumn<QString>("plan");        // profile 0 written; "none" refused
-        QTest::newRow("alone, from 0") << "X Y" << QStringList{"B A"} << "" << "B A";
-        QTest::newRow("shared slot kept") << "- - A" << QStringList{"B A", "A"} << "" << "B - A";
-        QTest::newRow("other profile's kept") << "C" << QStringList{"A", "", "C"} << "" << "C A";
-        QTest::newRow("last written keeps it") << "C" << QStringList{"A"} << "C" << "C A";
-        QTest::newRow("unused freed") << "C D" << QStringList{"A", "", "D"} << "" << "A D";
-        QTest::newRow("one macro twice") << "A A" << QStringList{"A A", "A"} << "" << "A";
+        QTest::addColumn<QStringList>("profiles"); // profile 0..4
+        QTest::addColumn<QString>("plan");         // "none": refused
+        QTest::addColumn<QString>("renamed");      // the plan once A is renamed to X
+        QTest::newRow("alone, from 0") << "X Y" << QStringList{"B A"} << "B A" << "B X";
+        QTest::newRow("shared slot kept") << "- - A" << QStringList{"B A", "A"} << "B - A" << "B - X";
+        QTest::newRow("other profile's kept") << "C" << QStringList{"A", "", "C"} << "C A" << "C X";
+        QTest::newRow("own slots kept") << "- B A" << QStringList{"A B"} << "- B A" << "- B X";
+        QTest::newRow("unused freed") << "C D" << QStringList{"A", "", "D"} << "A D" << "X D";
+        QTest::newRow("new ones, profile order") << "- D" << QStringList{"", "C", "D B"} << "C D B" << "C D B";
+        QTest::newRow("one macro twice") << "A A" << QStringList{"A A", "A"} << "A" << "X";
+        // A freed slot still carries the new name: one slot keeps it.
+        QTest::newRow("renamed onto a freed name") << "X - A" << QStringList{"A"} << "- - A" << "- - X";
         QTest::newRow("twenty-one") << "H I J K L M N O P Q R S T U"
-                                    << QStringList{"A B C D E F G", "H I J K L M N", "O P Q R S T U"} << ""
+                                    << QStringList{"A B C D E F G", "H I J K L M N", "O P Q R S T U"} << "none"
                                     << "none";
         QTest::newRow("twenty") << "H I J K L M N O P Q R S T"
-                                << QStringList{"A B C D E F G", "H I J K L M N", "O P Q R S T"} << ""
-                                << "H I J K L M N O P Q R S T A B C D E F G";
+                                << QStringList{"A B C D E F G", "H I J K L M N", "O P Q R S T"}
+                                << "H I J K L M N O P Q R S T A B C D E F G" << "H I J K L M N O P Q R S T X B C D E F G";
+        QTest::newRow("twenty over five profiles")
+            << "" << QStringList{"A B C D", "E F G H", "I J K L", "M N O P", "Q R S T A"}
+            << "A B C D E F G H I J K L M N O P Q R S T" << "X B C D E F G H I J K L M N O P Q R S T";
     }
     void macroSlotsPlan()
     {
         QFETCH(QString, stored);
-        QFETCH(QStringList, working);
-        QFETCH(QString, written1);
+        QFETCH(QStringList, profiles);
         QFETCH(QString, plan);
+        QFETCH(QString, renamed);
         TestAppFolder folder;
         folder.copySeedData();
-        SettingsBlock w;
-        for (int i = 0; i < working.size(); ++i)
-            bindMacros(w.profiles[size_t(i)], working[i]);
-        SettingsBlock l = w;
-        bindMacros(l.profiles[1], written1);
+        SettingsBlock block;
+        for (int i = 0; i < profiles.size(); ++i)
+            bindMacros(block.profiles[size_t(i)], profiles[i]);
         MouseMacroSlots old;
         const QStringList names = stored.split(' ', Qt::SkipEmptyParts);
         for (int k = 0; k < names.size(); ++k)
             old[size_t(k)] = names[k] == "-" ? QString() : names[k];
-        const auto planned = planMouseMacroSlots(old, w, l, 0);
-        QCOMPARE(planned ? slotText(*planned) : QStringLiteral("none"), plan);
-        if (!planned)
-            return;
-        QVERIFY(writeMouseMacroSlots(*planned));
-        QCOMPARE(readMouseMacroSlots(), *planned);
-        QVERIFY(renameMouseMacroSlot("A", "A2"));
-        QCOMPARE(slotText(readMouseMacroSlots()), slotText(*planned).replace(QRegularExpression("\\bA\\b"), "A2"));
+        const auto planText = [&block] {
+            const auto planned = planMouseMacroSlots(readMouseMacroSlots(), block);
+            return planned ? slotText(*planned) : QStringLiteral("none");
+        };
+        QVERIFY(writeMouseMacroSlots(old));
+        QCOMPARE(planText(), plan);
+        QVERIFY(renameMouseMacroSlot("A", "X"));
+        const MouseMacroSlots afterRename = readMouseMacroSlots();
+        QVERIFY(std::count(afterRename.begin(), afterRename.end(), QStringLiteral("X")) <= 1);
+        renameMacroInButtons(block, "A", "X");
+        QCOMPARE(planText(), renamed);
     }
 
     void cutLastLineReadsAsMissing_data()
