@@ -4,6 +4,11 @@
 //                                 write sequence returns, next to the mandated pauses (10 ms
 //                                 after each write), and the time the upload thread's saving
 //                                 of the files takes (it comes before the upload).
+//   bench_writing load [rounds]   LOAD1 of five profiles that differ from each other and from
+//                                 the mouse (two macros each) and the Apply that writes them:
+//                                 from the click until the write sequence returns, next to the
+//                                 mandated pauses (10 ms after each write, 50 ms after packing
+//                                 each macro), and the profiles the settings packets named.
 //   bench_writing slot [rounds]   Apply of one DPI stage of the current slot, every slot's file
 //                                 whole: the time from the click to the first report (the
 //                                 saving of the files) next to the upload's own time, from
@@ -15,14 +20,17 @@
 #include "storage/ConfigIni.h"
 #include "storage/ProfileFiles.h"
 #include "storage/SettingsBlock.h"
+#include "tests/app/DifferingProfiles.h"
 #include "tests/app/SampleAppFolder.h"
 #include "tests/fakehid/FakeMouse.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/QuorProcessDialog.h"
 #include "widgets/QuorPushButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -68,12 +76,17 @@ int uploadWrites()
     return uploadReports().size();
 }
 
-QuorPushButton *applyButton(MousecfgWidget &window)
+QuorPushButton *captionButton(MousecfgWidget &window, const char *caption)
 {
     for (QuorPushButton *button : window.findChildren<QuorPushButton *>())
-        if (button->caption() == QLatin1String("Apply"))
+        if (button->caption() == QLatin1String(caption))
             return button;
     return nullptr;
+}
+
+QuorPushButton *applyButton(MousecfgWidget &window)
+{
+    return captionButton(window, "Apply");
 }
 
 double median(std::vector<double> values)
@@ -113,6 +126,67 @@ int benchApply(MousecfgWidget &window, int rounds)
                     i + 1, wall, mandated, mandated / 10, wall / mandated, save, 100.0 * save / wall);
         ratios.push_back(wall / mandated);
     }
+    std::printf("median ratio to the mandated pauses: %.3f\n", median(ratios));
+    return failures ? 1 : 0;
+}
+
+// The profiles the settings packets of the log name, and the macros packed: the slots
+// each session's 0x05 transfer sends.
+struct LoadRound
+{
+    QSet<int> profiles;
+    int macros = 0;
+};
+
+LoadRound loadRound(const QVector<FakeWrittenReport> &upload)
+{
+    LoadRound round;
+    QSet<int> slotsOfSession;
+    for (const FakeWrittenReport &report : upload) {
+        const QByteArray &r = report.bytes;
+        const quint8 command = quint8(r[3]);
+        if (command == 0x46) {
+            round.macros += slotsOfSession.size();
+            slotsOfSession.clear();
+        } else if (command == 0x01 && quint8(r[7]) == 0xD1 && r.size() > 14) {
+            round.profiles.insert(quint8(r[14]));
+        } else if (command == 0x05 && quint8(r[7]) != 0xD3) {
+            slotsOfSession.insert((quint8(r[4]) | quint8(r[5]) << 8) / 200);
+        }
+    }
+    return round;
+}
+
+// Each round loads the other of two configurations, so every profile differs from the mouse.
+int benchLoad(MousecfgWidget &window, const QString &folder, int rounds)
+{
+    QuorPushButton *load = captionButton(window, "LOAD1");
+    const QString confs[2] = {folder + "/first.conf", folder + "/second.conf"};
+    if (!load || !writeDifferingConfiguration(confs[0]) || !writeDifferingConfiguration(confs[1], 1))
+        return 1;
+    std::vector<double> ratios;
+    int fewest = ProfileCount;
+    int failures = 0;
+    for (int i = 0; i < rounds; ++i) {
+        setFileDialogForTests([&confs, i](const FileDialogRequest &) { return QStringList{confs[i % 2]}; });
+        FakeMouse::instance().clearLog();
+        const int ends = FakeMouse::instance().state().sessionEnds;
+        QElapsedTimer clock;
+        clock.start();
+        load->click();
+        const double wall = clock.nsecsElapsed() / 1e6;
+        const QVector<FakeWrittenReport> upload = uploadReports();
+        const LoadRound round = loadRound(upload);
+        const int mandated = 10 * upload.size() + 50 * round.macros;
+        failures += FakeMouse::instance().state().sessionEnds - ends != ProfileCount;
+        fewest = std::min(fewest, int(round.profiles.size()));
+        std::printf("round %d: wall %.1f ms, mandated pauses %d ms (%d writes, %d macros packed), ratio %.3f, "
+                    "profiles written %d\n",
+                    i + 1, wall, mandated, upload.size(), round.macros, wall / mandated, int(round.profiles.size()));
+        ratios.push_back(wall / mandated);
+    }
+    setFileDialogForTests({});
+    std::printf("profiles written: %d\n", fewest);
     std::printf("median ratio to the mandated pauses: %.3f\n", median(ratios));
     return failures ? 1 : 0;
 }
@@ -181,6 +255,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("apply");
+    if (mode != "apply" && mode != "load" && mode != "slot" && mode != "idle") {
+        std::fprintf(stderr, "unknown mode %s: apply, load, slot or idle\n", mode.constData());
+        return 2;
+    }
     const int count = argc > 2 ? std::max(1, atoi(argv[2])) : (mode == "idle" ? 30 : 5);
     TestAppFolder folder;
     fillSampleAppFolder(folder);
@@ -198,6 +276,8 @@ int main(int argc, char **argv)
             result = benchIdle(window, count);
         else if (mode == "slot")
             result = benchSlotEdit(window, count);
+        else if (mode == "load")
+            result = benchLoad(window, folder.path(), count);
         else
             result = benchApply(window, count);
     }
