@@ -129,8 +129,8 @@ IniFile::IniFile(const QString &path) : m_path(path)
 
 IniFile::~IniFile()
 {
-    if (!m_pending.empty())
-        commit();
+    if (!m_pending.empty() && !m_commitFailed)
+        writePending();
 }
 
 IniFile::Stamp IniFile::stampOf(const struct stat &st)
@@ -307,10 +307,16 @@ QColor IniFile::color(const QString &key) const
     return variantColor(value(key));
 }
 
+bool IniFile::commit()
+{
+    m_commitFailed = !writePending();
+    return !m_commitFailed;
+}
+
 // A file that already holds the text needs neither the lock nor a write: whatever
 // another writer stores next comes after it, as it would after a write. Every write
 // is a whole file, so the read sees one writer's text.
-bool IniFile::commit()
+bool IniFile::writePending()
 {
     if (m_pending.empty())
         return true;

@@ -21,7 +21,8 @@ struct stat;
 // line break, so a last line that lacks one was cut: it is left out the same way.
 // Only a regular file is read or written: anything else, or a file too large to be
 // ours, reads as empty and every write to it fails. Pending keys are written by
-// commit() or when the object goes.
+// commit() or when the object goes, unless the last commit() failed: what a caller
+// was told is unsaved does not reach the disk later.
 class IniFile
 {
 public:
@@ -40,8 +41,9 @@ public:
     QString text(const QString &key) const;
     QColor color(const QString &key) const;
 
-    // Writes the pending keys now; false when the file could not be written. A file
-    // that already holds the text to write is left as it is.
+    // Writes the pending keys now; false when the file could not be written, and then
+    // the object's end does not write them either. A file that already holds the text
+    // to write is left as it is.
     bool commit();
     // The file's text after the last commit() that had keys to write; empty before.
     const QByteArray &committedText() const { return m_committed; }
@@ -75,6 +77,7 @@ private:
     State readProbed(QByteArray &data, struct stat &st) const;
     void parseSectionOf(const QString &key) const;
     void parseAll() const;
+    bool writePending();
     bool holds(const QByteArray &text) const;
     bool writeLocked(QByteArray text);
 
@@ -87,6 +90,7 @@ private:
     mutable QSettings::SettingsMap m_keys;
     std::vector<std::pair<QString, QVariant>> m_pending;
     QByteArray m_committed;
+    bool m_commitFailed = false;
 };
 
 qint64 variantNumber(const QVariant &value);

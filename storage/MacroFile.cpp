@@ -66,6 +66,13 @@ bool holdsWholeRow(const IniFile &ini, int row)
            && holdsNumber(ini, rowKey("DataL", row));
 }
 
+// A key or button row without its DataL would let go of nothing and leave its press held.
+bool lacksItsKey(const IniFile &ini, int row)
+{
+    const int kind = rowByte(ini, "Map", row) & ~PressBit;
+    return (kind == MacroKeyRelease || kind == MacroButtonRelease) && !holdsNumber(ini, rowKey("DataL", row));
+}
+
 MacroFileCheck checkIni(const IniFile &ini)
 {
     const qint64 count = ini.number(kCount);
@@ -74,7 +81,7 @@ MacroFileCheck checkIni(const IniFile &ini)
     if (count > MaxMacroRows)
         return MacroFileCheck::TooLong;
     for (int i = 0; i < count; ++i) {
-        if (!holdsNumber(ini, rowKey("Map", i)))
+        if (!holdsNumber(ini, rowKey("Map", i)) || lacksItsKey(ini, i))
             return MacroFileCheck::NotWhole;
     }
     return MacroFileCheck::Whole;

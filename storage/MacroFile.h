@@ -81,12 +81,13 @@ MacroFile readMacroFile(const QString &name);
 
 enum class MacroFileCheck {
     Whole,
-    NotWhole, // no Count, a row's type missing or not a number, the last line cut
+    NotWhole, // no Count, a row's type or a key or button row's DataL missing or not a number,
+              // the last line cut
     TooLong,  // more rows than the mouse holds
 };
 // Whether the file holds the macro whole: a Count of 0 to 63, a Map number for each
-// row below it, and a last line that ends. A row of a type the reader skips counts as
-// held: the macro is taken without it.
+// row below it, a DataL number for each key and button row, and a last line that ends.
+// A row of a type the reader skips counts as held: the macro is taken without it.
 MacroFileCheck checkMacroFile(const QString &name);
 // A file that is there but not whole (checkMacroFile): its macro is not taken as it is.
 bool macroFileDamaged(const QString &name);

@@ -953,19 +953,22 @@ private slots:
     }
 
     // Config.ini cut inside its last line "0=QM700", a macro or recoil file cut inside
-    // its last line: the slot file in the model's folder is read, also once Config.ini
-    // is mended, the mouse gets its values and the macro without rows, the user is told.
+    // its last line or without a key release's usage: the slot file in the model's
+    // folder is read, also once Config.ini is mended, the mouse gets its values and the
+    // macro without rows (no key left down), the user is told.
     void cutFilesHideNothingAndSendNothingHalf_data()
     {
-        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("cut"); // as cutShort takes it
         QTest::addColumn<bool>("recoil");
-        QTest::newRow("macro cut inside WriteSign") << 2 << false;
-        QTest::newRow("macro cut inside a row") << 14 << false;
-        QTest::newRow("recoil cut inside a row") << 2 << true;
+        QTest::newRow("macro cut inside WriteSign") << "-2" << false;
+        QTest::newRow("macro cut inside a row") << "-14" << false;
+        QTest::newRow("recoil cut inside a row") << "-2" << true;
+        QTest::newRow("macro without its last release's usage") << "no DataL_9" << false;
+        QTest::newRow("recoil without its last release's usage") << "no DataL_9" << true;
     }
     void cutFilesHideNothingAndSendNothingHalf()
     {
-        QFETCH(int, cut);
+        QFETCH(QString, cut);
         QFETCH(bool, recoil);
         WindowFixture fixture;
         ProfileRecord mine;
@@ -977,7 +980,8 @@ private slots:
         for (int i = 0; i < 10; ++i)
             macro.rows.append({i % 2 ? MacroKeyRelease : MacroKeyPress, 0, quint8(4 + i / 2)});
         QVERIFY(saveProfile(0, mine, modelFile) && writeMacroFile("M", macro, recoil ? WriteSign::Leave : WriteSign::Mark));
-        const QByteArray macroText = readFileBytes(macroFilePath("M")).chopped(cut), userFile = readFileBytes(modelFile);
+        const QByteArray macroText = cutShort(readFileBytes(macroFilePath("M")), cut);
+        const QByteArray userFile = readFileBytes(modelFile);
         fixture.folder.writeFile("Configs/MacroDB/M.MSMACRO", macroText);
         const QByteArray config = readFileBytes(configIniPath()).replace("[Mouse_List]\n0=QM700\n", "") + "\n[Mouse_List]\n0=QM70";
         for (const QByteArray &end : {QByteArray(), QByteArray("0\n")}) {

@@ -127,13 +127,15 @@ private slots:
     }
 
     // Writes report failure: a file that cannot be written, a folder in its place,
-    // a folder that cannot be made.
+    // a folder that cannot be made. A failed commit is not retried when the object
+    // goes, even once the obstacle is gone: the file holds what the caller was told.
     void failedWritesAreReported_data()
     {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("read-only file") << "read-only";
         QTest::newRow("folder in its place") << "folder";
         QTest::newRow("file in place of its folder") << "file";
+        QTest::newRow("file in place of its folder, there only at the commit") << "file, passing";
     }
     void failedWritesAreReported()
     {
@@ -155,9 +157,19 @@ private slots:
         const QByteArray before = fileBytes(target);
         QVERIFY(!saveAllSettings(sampleBlock(1)));
         QVERIFY(!writeBattery(80));
-        IniFile ini(target);
-        ini.setValue("Config/Battery", 80);
-        QVERIFY(!ini.commit());
+        // A passing obstacle comes after the file was read and goes before the object.
+        const bool passing = obstacle == "file, passing";
+        if (passing)
+            QVERIFY(QFile::remove(folder.configDir()));
+        {
+            IniFile ini(target);
+            ini.setValue("Config/Battery", 80);
+            if (passing)
+                folder.writeFile("Configs", "not a folder");
+            QVERIFY(!ini.commit());
+            if (passing)
+                QVERIFY(QFile::remove(folder.configDir()));
+        }
         QCOMPARE(fileBytes(target), before);
         QVERIFY(writeMouseName("QM700", folder.path() + "/elsewhere.conf"));
     }

@@ -81,6 +81,13 @@ private slots:
         QTest::newRow("cut inside the last row: the whole rows")
             << QByteArray("Count=3\nMap_0=132\nDataH_0=0\nDataL_0=8\nMap_1=4\nDataL_1=8\nMap_2=4\nDataH_2=0\nDataL_2=")
             << QString("132,0,8") << 0 << 0 << true;
+        QTest::newRow("key release without its DataL: the whole rows")
+            << QByteArray("Count=3\nMap_0=132\nDataH_0=0\nDataL_0=8\nMap_1=6\nDataH_1=0\nDataL_1=5\nMap_2=4\n"
+                          "DataH_2=0\n")
+            << QString("132,0,8 6,0,5") << 0 << 0 << true;
+        QTest::newRow("button press without its DataL, then its release")
+            << QByteArray("Count=2\nMap_0=129\nDataH_0=0\nMap_1=1\nDataH_1=0\nDataL_1=2\n")
+            << QString("1,0,2") << 0 << 0 << true;
         QTest::newRow("delay rows kept under DelayType 0, rows as the editor holds them")
             << QByteArray("DelayType=0\nCount=3\nMap_0=6\nDataH_0=1\nDataL_0=44\nMap_1=4\nDataH_1=7\nDataL_1=4\n"
                           "Map_2=2\nDataH_2=5\nDataL_2=9\n")
