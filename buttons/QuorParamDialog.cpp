@@ -62,11 +62,7 @@ void QuorParamDialog::setButtonFont(const QFont &font)
 
 QFont QuorParamDialog::scaledLanguageFont() const
 {
-    QFont font = languageFont();
-    const int pixels = scaledPixels(configuredFontSize(), m_scale);
-    if (pixels > 0)
-        font.setPixelSize(pixels);
-    return font;
+    return languageFontOfSize(configuredFontSize(), m_scale);
 }
 
 QuorPushButton *QuorParamDialog::makeKeyField(int designWidth, int designHeight)

@@ -54,10 +54,8 @@ QRect GunDialogFrame::scaledRect(int x, int y, int width, int height) const
 
 void GunDialogFrame::buildButtons(const QString &yesText, const QString &noText)
 {
-    // The language font at its configured size, not scaled.
-    QFont font = languageFont();
-    if (configuredFontSize() > 0)
-        font.setPixelSize(configuredFontSize());
+    // Scaled as the captions are.
+    const QFont font = languageFontOfSize(configuredFontSize(), m_scale);
     const QString style = dialogButtonStyleSheet(themeColor());
     m_yes = makeDialogButton(this, true, yesText, style, font, m_scale);
     m_no = makeDialogButton(this, false, noText, style, font, m_scale);

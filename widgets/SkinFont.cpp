@@ -24,8 +24,13 @@ int configuredFontSize()
 
 QFont languageFontOfSize(int designSize)
 {
+    return languageFontOfSize(designSize, uiScale());
+}
+
+QFont languageFontOfSize(int designSize, double scale)
+{
     QFont font(readFontFamily(g_languageIndex));
-    const int pixels = scaledPixels(designSize);
+    const int pixels = scaledPixels(designSize, scale);
     if (pixels > 0)
         font.setPixelSize(pixels);
     return font;

@@ -11,9 +11,11 @@
 #include "widgets/SkinFont.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 class TestGunDialogs : public QObject
 {
@@ -190,6 +192,33 @@ private slots:
             const QRect ink = diffBox(shown, count->grab().toImage());
             QVERIFY(!ink.isEmpty());
             QVERIFY(qAbs(ink.center().x() - (count->width() - count->height()) / 2) <= 2 * scale);
+        }
+    }
+
+    // Yes and No are drawn at the size of the dialogs' captions at every scale.
+    void answersGrowWithTheScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        for (double scale : {1.0, 1.5, 2.0})
+            QTest::newRow(qPrintable(QString::number(scale))) << scale;
+    }
+    void answersGrowWithTheScale()
+    {
+        QFETCH(double, scale);
+        SkinFixture fx;
+        setUiScale(scale);
+        QuorGunsetDialog gunSet(nullptr, scale, Qt::FramelessWindowHint);
+        QuorGunEditDialog gunEdit(MoveUp, 30, nullptr, scale, Qt::FramelessWindowHint);
+        for (GunDialogFrame *dialog : std::initializer_list<GunDialogFrame *>{&gunSet, &gunEdit}) {
+            const QFontMetrics caption(dialog->findChild<QuorLabel *>()->paintFont());
+            for (QToolButton *button : {dialog->yesButton(), dialog->noButton()}) {
+                const QString text = button->text();
+                const QImage shown = button->grab().toImage();
+                button->setText(QString());
+                const int inkHeight = diffBox(shown, button->grab().toImage()).height();
+                QVERIFY2(qAbs(inkHeight - caption.tightBoundingRect(text).height()) <= 2,
+                         qPrintable(QStringLiteral("%1: %2 pixels high").arg(text).arg(inkHeight)));
+            }
         }
     }
 };

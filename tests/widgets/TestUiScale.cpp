@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(configuredFontSize(), 12);
         QCOMPARE(languageFont().pixelSize(), 21);
         QCOMPARE(languageFont().family(), QStringLiteral("DejaVu Sans"));
+        // A dialog's own scale stands in for the UI scale factor.
+        QCOMPARE(languageFontOfSize(12, 1.5).pixelSize(), 18);
         // Read afresh: another language index picks other keys.
         skin.folder().writeFile("Configs/Config.ini",
                                 "[FONT_LIST]\nFONT_0=DejaVu Sans\nFONT_SIZE_0=12\nFONT_1=DejaVu Serif\nFONT_SIZE_1=16\n");
