@@ -256,13 +256,12 @@ void MousecfgWidget::loadConfiguration()
         showMessage(OneButton, "The file is not match current mouse!");
         return;
     }
-    if (!holdsProfileSections(fileName)) {
+    // The write marks and sends all five profiles.
+    SettingsBlock loaded = lastWrittenSettings;
+    if (!importWholeProfiles(loaded, fileName)) {
         showMessage(OneButton, "The file is not a complete configuration file.");
         return;
     }
-    // The write marks and sends all five profiles.
-    SettingsBlock loaded = lastWrittenSettings;
-    importProfiles(loaded, fileName);
     repairSlotNames(loaded, RepairedSlots::KeepRecords);
     renameRepeatedSlotNames(loaded);
     if (loadReplacesStoredProfile(loaded, workingSettings)

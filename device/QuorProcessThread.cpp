@@ -50,6 +50,7 @@ QVector<ProfileWrite> QuorProcessThread::profileWrites(int marked, int currentMa
 
 // A profile leaves the mark once its own write ended well, unless a macro of it went
 // out empty (its file missing or damaged): it is written again until the file is back.
+// The marks are stored once the upload ends; a kill before leaves them all for the next.
 void QuorProcessThread::profileWritten(int profile, const QVector<FaultyMacro> &faulty, int &marked)
 {
     markUploaded(lastWrittenSettings, workingSettings, profile);
@@ -57,11 +58,8 @@ void QuorProcessThread::profileWritten(int profile, const QVector<FaultyMacro> &
         if (!m_faultyMacros.contains(macro))
             m_faultyMacros.append(macro);
     }
-    if (!faulty.isEmpty())
-        return;
-    marked &= ~(1 << profile);
-    if (profile != workingSettings.currentProfile && !writeWaitingProfiles(marked))
-        m_unmarkFailed = true;
+    if (faulty.isEmpty())
+        marked &= ~(1 << profile);
 }
 
 void QuorProcessThread::run()
@@ -97,5 +95,5 @@ void QuorProcessThread::run()
     const quint8 result = uploadProfiles(
         workingSettings, profileWrites(marked, mask), *macroSlots,
         [this, &marked](int profile, const QVector<FaultyMacro> &faulty) { profileWritten(profile, faulty, marked); });
-    finish(result, !m_unmarkFailed && (result != SendOk || writeWriteState(0, marked)));
+    finish(result, result == SendOk ? writeWriteState(0, marked) : writeWaitingProfiles(marked));
 }

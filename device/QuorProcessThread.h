@@ -49,6 +49,5 @@ private:
     std::atomic<bool> m_settingsSaved{true};
     QVector<FaultyMacro> m_faultyMacros; // read once the thread has finished
     bool m_bSendAll = false;
-    bool m_unmarkFailed = false;
     std::atomic<bool> m_bStop{false};
 };

@@ -20,6 +20,7 @@ constexpr int MaxKeptNews = 64;
 QMutex keptMutex;
 QVector<StatusNews> kept;
 std::atomic<int> uploadProfile{-1};
+std::atomic<int> uploadFromProfile{-1};
 } // namespace
 
 int writeStatusRequest(hid_device *handle)
@@ -78,13 +79,20 @@ void dropKeptNewsOf(int profile)
     kept.erase(std::remove_if(kept.begin(), kept.end(), ofProfile), kept.end());
 }
 
-void setUploadProfile(int profile)
+void setUploadProfile(int profile, int from)
 {
+    uploadFromProfile = from;
     uploadProfile = profile;
 }
 
 bool uploadProfileLeft()
 {
     const int profile = uploadProfile;
-    return profile >= 0 && keptNewsLeavesProfile(profile);
+    const int from = uploadFromProfile;
+    if (profile < 0)
+        return false;
+    QMutexLocker lock(&keptMutex);
+    return std::any_of(kept.begin(), kept.end(), [profile, from](const StatusNews &news) {
+        return news.profile < ProfileCount && news.profile != profile && news.profile != from;
+    });
 }

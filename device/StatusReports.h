@@ -37,6 +37,8 @@ bool keptNewsLeavesProfile(int profile);
 void dropKeptNewsOf(int profile);
 
 // The profile an upload is writing, -1 while none runs. While one runs, sendReport
-// writes nothing more once kept news names another profile of the mouse.
-void setUploadProfile(int profile);
+// writes nothing more once kept news names another profile of the mouse than it and
+// `from`: the profile the mouse ran before the upload's settings packet named this
+// one, whose news is older than that packet.
+void setUploadProfile(int profile, int from = -1);
 bool uploadProfileLeft();

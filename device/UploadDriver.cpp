@@ -17,13 +17,16 @@ namespace {
 
 QPointer<BatteryThreadControl> control;
 
-// The settings packet names the profile, its stage and rate: news of that profile
-// read until it was sent is no longer the mouse's state. The mouse then runs it.
-quint8 sendSettingsPacket(int profile, int windowProfile)
+// The settings packet names the profile, its stage and rate: news of that profile, and
+// of the one the mouse ran before, read until it was sent is no longer the mouse's state
+// (the window's profile gets its own packet last). The mouse then runs the profile.
+quint8 sendSettingsPacket(int profile, int windowProfile, int running)
 {
     const quint8 r = sendGeneralSettings(deviceSettings);
     if (r == SendOk) {
         dropKeptNewsOf(profile);
+        dropKeptNewsOf(running);
+        setUploadProfile(profile);
         mouseProfileKnown = profile == windowProfile;
     }
     return r;
@@ -32,17 +35,18 @@ quint8 sendSettingsPacket(int profile, int windowProfile)
 // Marks the profile an upload writes for as long as it lives.
 struct UploadProfileScope
 {
-    explicit UploadProfileScope(int profile) { setUploadProfile(profile); }
+    UploadProfileScope(int profile, int running) { setUploadProfile(profile, running); }
     ~UploadProfileScope() { setUploadProfile(-1); }
 };
 
-quint8 sendParts(int mask, int windowProfile)
+// One profile's session; `running` is the profile the mouse runs before it.
+quint8 sendParts(int mask, int windowProfile, int running)
 {
     const int profile = safeProfileIndex(deviceSettings.currentProfile);
     const std::function<quint8()> steps[] = {
         [] { return uploadSession(0); },
-        [mask, profile, windowProfile] {
-            return (mask & ChangeGeneral) ? sendSettingsPacket(profile, windowProfile) : quint8(0);
+        [mask, profile, windowProfile, running] {
+            return (mask & ChangeGeneral) ? sendSettingsPacket(profile, windowProfile, running) : quint8(0);
         },
         [mask] { return (mask & ChangeButtons) ? sendButtonTable() : quint8(0); },
         [mask] { return (mask & ChangeDpi) ? sendDpiStages(deviceSettings.currentProfile) : quint8(0); },
@@ -54,7 +58,7 @@ quint8 sendParts(int mask, int windowProfile)
     quint8 result = 0;
     size_t i = 0;
     {
-        UploadProfileScope scope(profile);
+        UploadProfileScope scope(profile, running);
         for (; i < std::size(steps) && result == 0; ++i)
             result = steps[i]();
         if (result == 0 && keptNewsLeavesProfile(profile))
@@ -104,7 +108,7 @@ quint8 uploadProfiles(const SettingsBlock &block, const QVector<ProfileWrite> &w
         macroSlotPlan = macroSlots;
         // Only this profile's faulty macros are told.
         takeFaultyMacros();
-        result = sendParts(mask, windowProfile);
+        result = sendParts(mask, windowProfile, running);
         if (mask & ChangeGeneral)
             running = profile;
         if (result != SendOk)

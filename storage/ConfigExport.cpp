@@ -4,6 +4,9 @@
 #include "storage/IniFile.h"
 #include "storage/ProfileKeys.h"
 
+#include <future>
+#include <vector>
+
 namespace {
 QString exportSection(int index)
 {
@@ -42,14 +45,29 @@ bool exportProfileSection(int index, const ProfileRecord &record, const QString 
 
 bool holdsProfileSections(const QString &fileName)
 {
-    const IniFile ini(fileName);
-    if (ini.lastLineCut())
-        return false;
+    SettingsBlock scratch;
+    return importWholeProfiles(scratch, fileName);
+}
+
+// The five sections are read side by side, each from its own read of the file.
+bool importWholeProfiles(SettingsBlock &block, const QString &fileName)
+{
+    SettingsBlock read = block;
+    std::vector<std::future<bool>> sections;
     for (int i = 0; i < ProfileCount; ++i) {
-        if (!holdsProfileKeys(ini, exportSection(i), LedSwitchKeys::Skipped))
-            return false;
+        sections.push_back(std::async(std::launch::async, [&read, &fileName, i] {
+            const IniFile ini(fileName);
+            return !ini.lastLineCut()
+                   && readHeldProfileKeys(ini, exportSection(i), read.profiles[i], LedSwitchKeys::Skipped);
+        }));
     }
-    return true;
+    readBlockHeader(IniFile(fileName), read);
+    bool whole = true;
+    for (std::future<bool> &section : sections)
+        whole = section.get() && whole;
+    if (whole)
+        block = read;
+    return whole;
 }
 
 // Every stored field is replaced, missing keys giving 0, empty text or an invalid

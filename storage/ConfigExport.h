@@ -15,5 +15,8 @@ bool exportProfileSection(int index, const ProfileRecord &record, const QString 
 // holds every key of a profile: a file of another kind, or one cut short, would load
 // zeros or a cut number.
 bool holdsProfileSections(const QString &fileName);
+// importProfiles of a file that holdsProfileSections, read once; false, with the block
+// as it was, for any other file.
+bool importWholeProfiles(SettingsBlock &block, const QString &fileName);
 void importProfiles(SettingsBlock &block, const QString &fileName);
 void importProfileSection(int index, ProfileRecord &record, const QString &fileName);

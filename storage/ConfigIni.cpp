@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <climits>
+#include <future>
+#include <vector>
 
 namespace {
 const QString kProfileId = QStringLiteral("Config/ProfileID");
@@ -62,24 +64,29 @@ bool saveProfileNames(const SettingsBlock &block)
 // All five names and the file of every named slot, so edits in any slot survive.
 // Slots that share a name share a file: the current slot's record is written to
 // it, and no file twice.
-// Every file is attempted even when an earlier one fails.
+// Every file is attempted even when an earlier one fails; the slot files are built
+// side by side.
 bool saveAllSettings(const SettingsBlock &block)
 {
-    bool saved = true;
-    {
-        IniFile ini(configIniPath());
-        writeBlockHeader(ini, block);
-        saved = ini.commit();
-    }
     const int current = safeProfileIndex(block.currentProfile);
-    QStringList written;
+    QStringList names;
+    std::vector<std::future<bool>> slotFiles;
     for (int n = 0; n < ProfileCount; ++n) {
         const int i = (current + n) % ProfileCount;
-        if (block.names[i].isEmpty() || written.contains(block.names[i]))
+        if (block.names[i].isEmpty() || names.contains(block.names[i]))
             continue;
-        saved = saveProfileFile(block.profiles[i], block.names[i]) && saved;
-        written << block.names[i];
+        names << block.names[i];
+        if (profileFileHolds(block.profiles[i], block.names[i]))
+            continue;
+        slotFiles.push_back(std::async(std::launch::async, [&block, i] {
+            return saveProfileFile(block.profiles[i], block.names[i]);
+        }));
     }
+    IniFile ini(configIniPath());
+    writeBlockHeader(ini, block);
+    bool saved = ini.commit();
+    for (std::future<bool> &file : slotFiles)
+        saved = file.get() && saved;
     return saved;
 }
 

@@ -197,6 +197,12 @@ bool holdsProfile(const QString &fileName)
     return !ini.lastLineCut() && holdsProfileKeys(ini, profileSection(0, fileName), LedSwitchKeys::Stored);
 }
 
+bool profileFileHolds(const ProfileRecord &record, const QString &name)
+{
+    const QString path = profileFilePath(name);
+    return !path.isEmpty() && alreadySaved(path, profileSection(0, path), record);
+}
+
 bool saveProfileFile(const ProfileRecord &record, const QString &name)
 {
     const QString path = profileFilePath(name);

@@ -23,6 +23,9 @@ void loadProfile(int index, ProfileRecord &record, const QString &fileName);
 // key of a profile.
 bool holdsProfile(const QString &fileName);
 
+// Whether the slot file holds the record as this process last saved it there, so a
+// save would write nothing.
+bool profileFileHolds(const ProfileRecord &record, const QString &name);
 bool saveProfileFile(const ProfileRecord &record, const QString &name);
 void loadProfileFile(ProfileRecord &record, const QString &name);
 // A slot's profile: the keys its file lacks (all of them when there is no file, the

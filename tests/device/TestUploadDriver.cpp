@@ -1,7 +1,9 @@
 #include "device/BatteryThreadControl.h"
+#include "device/DeviceState.h"
 #include "device/DpiEncoding.h"
 #include "device/QuorProcessThread.h"
 #include "device/SettingsCommands.h"
+#include "device/StatusReports.h"
 #include "device/UploadDriver.h"
 #include "storage/ChangeDetection.h"
 #include "storage/ConfigIni.h"
@@ -75,6 +77,8 @@ private slots:
         delete m_control;
         workingSettings = SettingsBlock();
         lastWrittenSettings = SettingsBlock();
+        mouseProfileKnown = false;
+        takeKeptStatusNews();
     }
 
     void cleanFullUploadLeavesProfileZeroOnTheMouse()
@@ -209,20 +213,41 @@ private slots:
     }
 
     // A button of profile 1 changed while profile 0 is current goes out with the upload,
-    // with the rest of that profile; the mouse then runs profile 0 again.
+    // with the rest of that profile; the mouse then runs profile 0 again. A stage pressed
+    // on profile 0 just before is older than that write; profile 3 chosen on the mouse
+    // during it stops the upload, profile 1 left waiting.
+    void otherProfilesGoOutWholeFirst_data()
+    {
+        QTest::addColumn<int>("command"); // the report a press on the mouse comes with; 0 none
+        QTest::addColumn<int>("profile"); // the press's profile
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("runs");
+        QTest::newRow("no press") << 0 << 0 << 0 << QByteArray("46 01 03 02 04 40 46 01 40 46");
+        QTest::newRow("profile 1's stage at the begin") << 0x46 << 0 << 0 << QByteArray("46 01 03 02 04 40 46 01 40 46");
+        QTest::newRow("profile 3 at the settings") << 0x01 << 2 << 16 << QByteArray("46 01 46");
+    }
     void otherProfilesGoOutWholeFirst()
     {
+        QFETCH(int, command);
+        QFETCH(int, profile);
+        QFETCH(int, result);
         DeviceFixture fx;
         fillSampleBlock(workingSettings);
         lastWrittenSettings = workingSettings;
         mouseProfileKnown = true;
         workingSettings.profiles[1].buttons[1].Fun = FunMiddle;
-        QCOMPARE(runUpload(), quint8(0));
-        QCOMPARE(readWaitingProfiles(), 0);
-        QCOMPARE(commandRuns(fx.mouse().commandSequence()).toHex(' '), QByteArray("46 01 03 02 04 40 46 01 40 46"));
+        if (command)
+            fx.mouse().pushStatusAt(quint8(command), command == 0x46 ? 0 : -1, quint8(profile), 2, 1);
+        QCOMPARE(runUpload(), quint8(result));
+        QTEST(commandRuns(fx.mouse().commandSequence()).toHex(' '), "runs");
+        // Profile 0 had nothing of its own to send.
+        QCOMPARE(readWaitingProfiles(), result ? 0b10 : 0);
+        if (result)
+            return;
         const FakeMouseState s = fx.mouse().state();
         QCOMPARE(s.buttonEntryOf(1, 1).toHex(), QByteArray("83000000"));
         QCOMPARE(s.activeProfile, 0);
+        QCOMPARE(s.activeDpiStage(), workingSettings.profiles[0].dpi);
         fx.mouse().clearLog();
         QCOMPARE(runUpload(), quint8(0));
         QCOMPARE(fx.mouse().writeCount(), 0);

@@ -106,6 +106,11 @@ private slots:
         QCOMPARE(waitingProfiles(work, onThird), 0);
         work.profiles[2].stages[0].x++;
         QCOMPARE(waitingProfiles(work, onThird), 1 << 2);
+        // One profile's write: its own stages, and the lighting of the record it sends.
+        QCOMPARE(detectProfileChanges(work, onThird, 3), 0);
+        QCOMPARE(detectProfileChanges(work, onThird, 2), int(ChangeDpi));
+        work.profiles[0].ledModes[size_t(work.profiles[0].LedMode)].h++;
+        QCOMPARE(detectProfileChanges(work, onThird, 3), int(ChangeLighting));
     }
 
     void dpiBit()

@@ -50,8 +50,12 @@ private slots:
         QCOMPARE(read.LiftHigh, written.LiftHigh);
         QCOMPARE(read.Count, written.Count);
         QCOMPARE(read.names, written.names);
+        SettingsBlock readOnce = before;
+        QVERIFY(importWholeProfiles(readOnce, file));
+        QCOMPARE(readOnce.names, read.names);
         for (int i = 0; i < ProfileCount; ++i) {
             QCOMPARE(firstDifference(read.profiles[i], written.profiles[i], false), QString());
+            QCOMPARE(firstDifference(readOnce.profiles[i], read.profiles[i]), QString());
             QCOMPARE(read.profiles[i].LedMoveOFF, before.profiles[i].LedMoveOFF);
             QCOMPARE(read.profiles[i].LedSleepTime, before.profiles[i].LedSleepTime);
         }

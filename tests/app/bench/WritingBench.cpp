@@ -171,18 +171,23 @@ int benchLoad(MousecfgWidget &window, const QString &folder, int rounds)
         setFileDialogForTests([&confs, i](const FileDialogRequest &) { return QStringList{confs[i % 2]}; });
         FakeMouse::instance().clearLog();
         const int ends = FakeMouse::instance().state().sessionEnds;
-        QElapsedTimer clock;
-        clock.start();
+        const Clock::time_point click = Clock::now();
         load->click();
-        const double wall = clock.nsecsElapsed() / 1e6;
+        const Clock::time_point done = Clock::now();
+        const double wall = msBetween(click, done);
         const QVector<FakeWrittenReport> upload = uploadReports();
+        if (upload.isEmpty())
+            return 1;
         const LoadRound round = loadRound(upload);
         const int mandated = 10 * upload.size() + 50 * round.macros;
         failures += FakeMouse::instance().state().sessionEnds - ends != ProfileCount;
         fewest = std::min(fewest, int(round.profiles.size()));
         std::printf("round %d: wall %.1f ms, mandated pauses %d ms (%d writes, %d macros packed), ratio %.3f, "
-                    "profiles written %d\n",
-                    i + 1, wall, mandated, upload.size(), round.macros, wall / mandated, int(round.profiles.size()));
+                    "profiles written %d; before the first report %.1f ms, from it to the last %.1f ms, after "
+                    "the last %.1f ms\n",
+                    i + 1, wall, mandated, upload.size(), round.macros, wall / mandated, int(round.profiles.size()),
+                    msBetween(click, upload.front().at), msBetween(upload.front().at, upload.back().at),
+                    msBetween(upload.back().at, done));
         ratios.push_back(wall / mandated);
     }
     setFileDialogForTests({});
