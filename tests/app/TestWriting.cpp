@@ -329,6 +329,8 @@ private slots:
             mouse.clearFaults();
             click(probe.button(Apply));
         }
+        // The program's own switches were no news: the window stays on its profile.
+        QCOMPARE(int(workingSettings.currentProfile), button == Load ? 2 : 0);
         fixture.reopen();
         QCOMPARE(mouseDiffersFrom(workingSettings), QString());
         QCOMPARE(readWaitingProfiles(), 0);
