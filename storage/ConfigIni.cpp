@@ -112,8 +112,9 @@ bool writeWaitingProfiles(int mask)
 
 bool markProfilesWaiting(int mask)
 {
+    const int waiting = readWaitingProfiles();
     mask &= AllProfilesMask;
-    return mask == 0 || (readWaitingProfiles() & mask) == mask || writeWaitingProfiles(readWaitingProfiles() | mask);
+    return (waiting & mask) == mask || writeWaitingProfiles(waiting | mask);
 }
 
 bool writeWriteState(int diff, int waitingMask)

@@ -124,7 +124,8 @@ int profilesUsingMacro(const SettingsBlock &block, const QString &name)
 
 bool markProfilesUsingMacro(const QString &name)
 {
-    return markProfilesWaiting(profilesUsingMacro(workingSettings, name) | profilesUsingMacro(lastWrittenSettings, name));
+    return markProfilesWaiting(profilesUsingMacro(workingSettings, name)
+                               | profilesUsingMacro(lastWrittenSettings, name));
 }
 
 bool renameMacroInProfileFiles(const SettingsBlock &block, const QString &from, const QString &to)

@@ -179,45 +179,32 @@ private slots:
             QCOMPARE(dialog.directionBox(d)->isSelected(), d == chosen);
     }
 
-    // The bullet count stands centred left of the drop-down arrow's square.
-    void bulletCountClearsTheArrow()
+    // At every scale the bullet count stands centred left of the drop-down arrow's
+    // square, and Yes and No are drawn at the size of the dialogs' captions.
+    void textsFollowTheScale()
     {
         SkinFixture fx;
         fx.writeSkin("bulletsel.png", Qt::darkGray, QSize(70, 20));
-        for (double scale : {1.0, 2.0}) {
-            QuorGunsetDialog dialog(nullptr, scale, Qt::FramelessWindowHint);
-            QuorPushButton *count = dialog.countButton();
+        for (double scale : {1.0, 1.5, 2.0}) {
+            setUiScale(scale);
+            QuorGunsetDialog gunSet(nullptr, scale, Qt::FramelessWindowHint);
+            QuorPushButton *count = gunSet.countButton();
             const QImage shown = count->grab().toImage();
             count->setCaption(QString());
             const QRect ink = diffBox(shown, count->grab().toImage());
             QVERIFY(!ink.isEmpty());
             QVERIFY(qAbs(ink.center().x() - (count->width() - count->height()) / 2) <= 2 * scale);
-        }
-    }
-
-    // Yes and No are drawn at the size of the dialogs' captions at every scale.
-    void answersGrowWithTheScale_data()
-    {
-        QTest::addColumn<double>("scale");
-        for (double scale : {1.0, 1.5, 2.0})
-            QTest::newRow(qPrintable(QString::number(scale))) << scale;
-    }
-    void answersGrowWithTheScale()
-    {
-        QFETCH(double, scale);
-        SkinFixture fx;
-        setUiScale(scale);
-        QuorGunsetDialog gunSet(nullptr, scale, Qt::FramelessWindowHint);
-        QuorGunEditDialog gunEdit(MoveUp, 30, nullptr, scale, Qt::FramelessWindowHint);
-        for (GunDialogFrame *dialog : std::initializer_list<GunDialogFrame *>{&gunSet, &gunEdit}) {
-            const QFontMetrics caption(dialog->findChild<QuorLabel *>()->paintFont());
-            for (QToolButton *button : {dialog->yesButton(), dialog->noButton()}) {
-                const QString text = button->text();
-                const QImage shown = button->grab().toImage();
-                button->setText(QString());
-                const int inkHeight = diffBox(shown, button->grab().toImage()).height();
-                QVERIFY2(qAbs(inkHeight - caption.tightBoundingRect(text).height()) <= 2,
-                         qPrintable(QStringLiteral("%1: %2 pixels high").arg(text).arg(inkHeight)));
+            QuorGunEditDialog gunEdit(MoveUp, 30, nullptr, scale, Qt::FramelessWindowHint);
+            for (GunDialogFrame *dialog : std::initializer_list<GunDialogFrame *>{&gunSet, &gunEdit}) {
+                const QFontMetrics caption(dialog->findChild<QuorLabel *>()->paintFont());
+                for (QToolButton *button : {dialog->yesButton(), dialog->noButton()}) {
+                    const QString text = button->text();
+                    const QImage answer = button->grab().toImage();
+                    button->setText(QString());
+                    const int inkHeight = diffBox(answer, button->grab().toImage()).height();
+                    const QString seen = QStringLiteral("%1 at %2: %3 pixels high").arg(text).arg(scale).arg(inkHeight);
+                    QVERIFY2(qAbs(inkHeight - caption.tightBoundingRect(text).height()) <= 2, qPrintable(seen));
+                }
             }
         }
     }
