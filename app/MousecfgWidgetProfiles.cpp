@@ -114,7 +114,8 @@ void MousecfgWidget::deleteProfile()
     case ProfileDeleteCheck::Allowed:
         break;
     }
-    if (showMessage(TwoButtons, "Are you sure you want delete this profile?") != QDialog::Accepted)
+    if (showMessage(TwoButtons, "Are you sure you want delete this profile?") != QDialog::Accepted
+        || !markCurrentProfileWaiting())
         return;
     if (plan.listIndex >= 0 && !removeProfileFiles(plan.name)) {
         showMessage(OneButton, "The profile file could not be written.");
@@ -160,6 +161,15 @@ void MousecfgWidget::copyProfile()
     }
     addToProfileList(target);
     showCurrentName(target);
+}
+
+// The current slot is to take other files: it waits for the mouse before any file changes.
+bool MousecfgWidget::markCurrentProfileWaiting()
+{
+    if (markProfilesWaiting(1 << safeProfileIndex(workingSettings.currentProfile)))
+        return true;
+    showMessage(OneButton, "The settings could not be saved.");
+    return false;
 }
 
 // A name a profile file is to take: safe, and no file of it yet.

@@ -210,12 +210,9 @@ void MousecfgWidget::importProfile()
         showMessage(OneButton, "The profile list is full.");
         return;
     }
-    // The current profile takes the file: it waits for the mouse before any file changes.
-    const int current = safeProfileIndex(workingSettings.currentProfile);
-    if (!markProfilesWaiting(1 << current)) {
-        showMessage(OneButton, "The settings could not be saved.");
+    if (!markCurrentProfileWaiting())
         return;
-    }
+    const int current = safeProfileIndex(workingSettings.currentProfile);
     const QString target = modelProfileFilePath(modelFolderProductName(), name);
     const CopyResult copied = copyFileReplacing(fileName, target);
     if (copied == CopyResult::SourceRefused) {

@@ -217,7 +217,7 @@ private slots:
     }
 
     // DELETE removes the profile the edit names, dots and all; the slot's new name is
-    // what a restart shows.
+    // what a restart shows, and the slot waits for the mouse.
     void deleteRemovesTheNamedProfile_data()
     {
         QTest::addColumn<QString>("renameTo");
@@ -248,6 +248,7 @@ private slots:
         QCOMPARE(probe.nameEdit()->text(), QStringLiteral("B"));
         fixture.reopen();
         QCOMPARE(workingSettings.names[0], QStringLiteral("B"));
+        QCOMPARE(readWaitingProfiles(), 1);
     }
 };
 
