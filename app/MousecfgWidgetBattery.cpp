@@ -128,6 +128,8 @@ bool MousecfgWidget::slotRefreshProfile(quint8 profile)
     lastWrittenSettings.currentProfile = profile;
     if (profile == workingSettings.currentProfile)
         return true;
+    // The profile left keeps the pages' unapplied stages and rate for the next Apply.
+    storeUiIntoProfile();
     const bool stored = switchProfileSlot(profile, false);
     buildProfileMenu();
     setWindowsMouseSpeed();

@@ -212,6 +212,8 @@ private slots:
     // A save that fails keeps the page's 125 Hz through a stage pressed on the mouse, and
     // news that cannot be stored is told; once the file is free again Apply stores and
     // sends both. News the window followed is what the mouse holds: Apply sends nothing.
+    // A profile taken on the mouse leaves the page's rate of the profile left for the next
+    // Apply.
     void newsAfterAFailedSaveKeepsTheEdit()
     {
         WindowFixture fixture;
@@ -242,6 +244,15 @@ private slots:
         mouse.clearLog();
         click(probe.button(13));
         QVERIFY(!mouse.commandSequence().contains(char(0x46)));
+        QCOMPARE(script.messages.size(), 2);
+
+        menuEntry(probe.ratePanel()->rateMenu(), "250 HZ")->trigger();
+        const ProfileRecord &second = workingSettings.profiles[1];
+        mouse.sendStatusReply(FakeLink::Receiver, 1, second.dpi, second.pollrate, 0);
+        QTRY_COMPARE(int(workingSettings.currentProfile), 1);
+        click(probe.button(13));
+        QCOMPARE(int(mouse.state().pollRate(0)), 4);
+        QCOMPARE(heldOnMouse(mouse.state()), (QVector<int>{1, second.dpi, second.pollrate}));
         QCOMPARE(script.messages.size(), 2);
     }
 
