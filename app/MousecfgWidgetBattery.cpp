@@ -8,6 +8,7 @@
 #include "device/DeviceTable.h"
 #include "device/HostActions.h"
 #include "device/SettingsCommands.h"
+#include "device/StatusReports.h"
 #include "device/UploadDriver.h"
 #include "pages/QuorColorWindow.h"
 #include "pages/QuorDPIWindow.h"
@@ -16,6 +17,7 @@
 #include "storage/ProfileFiles.h"
 #include "storage/SensorDpi.h"
 #include "storage/Theme.h"
+#include "widgets/ModalGate.h"
 #include "widgets/QuorProcessbar.h"
 
 #include <QLabel>
@@ -104,6 +106,13 @@ void MousecfgWidget::showBatteryState()
 // unsaved edits stay for the next Apply.
 void MousecfgWidget::slotRefreshStatus(quint8 profile, quint8 stage, quint8 rate, quint8 mode)
 {
+    // Kept while a dialog is open, as news not yet passed on: a write it leads to drops
+    // what its settings packet overwrites and stops at another profile; the status
+    // thread passes on the rest.
+    if (ModalGate::isOpen() && !m_bWriting) {
+        keepStatusNews(StatusNews{profile, stage, rate, mode});
+        return;
+    }
     if (deferWhileBusy([=] { slotRefreshStatus(profile, stage, rate, mode); }))
         return;
     if (profile >= ProfileCount)

@@ -258,12 +258,14 @@ private slots:
 
     // While a page's dialog or a file dialog is open, a profile switch on the mouse
     // changes nothing; once it has closed the switch is shown, stored and announced once.
+    // A write the dialog leads to stops at it: the mouse stays on the profile shown.
     void newsWaitForAnOpenDialog_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::newRow("colour dialog") << "colour";
         QTest::newRow("key dialog") << "key";
         QTest::newRow("file dialog") << "file";
+        QTest::newRow("reset box") << "reset";
     }
     void newsWaitForAnOpenDialog()
     {
@@ -293,10 +295,18 @@ private slots:
                              closeAfter));
         } else if (dialog == "key") {
             QVERIFY(chooseEntry(*probe.buttonPage(), 1, {"Advance", "SINGLE KEY"}, closeAfter));
-        } else {
+        } else if (dialog == "file") {
             ModalScript script;
             script.onFileDialog = [&](const FileDialogRequest &) { whileOpen(); };
             click(probe.button(4)); // export
+        } else {
+            ModalScript script;
+            script.onModal = [&](QWidget *) {
+                if (script.messages.isEmpty())
+                    whileOpen();
+            };
+            click(probe.button(6));
+            QCOMPARE(script.messages.last(), QStringLiteral("Send data failed, please try again."));
         }
         QVERIFY(unchanged);
         QTRY_COMPARE(int(workingSettings.currentProfile), 1);
@@ -307,6 +317,7 @@ private slots:
         QCOMPARE(probe.nameEdit()->text(), QStringLiteral("Profile 2"));
         QCOMPARE(probe.lightingPage()->record(), &workingSettings.profiles[1]);
         QCOMPARE(storedProfileId(), 1);
+        QCOMPARE(int(FakeMouse::instance().state().currentProfile()), 1);
     }
 
     // A rate set on the mouse outlives a replug and a restart, which read the files again,
