@@ -561,8 +561,9 @@ private slots:
     // Buttons of three slots run macros, one shared by two slots. Then one is deleted,
     // another renamed to its name while its slot is still held, the shared one edited on
     // the page, a write fails, the shared one's file goes missing (told at each Apply)
-    // and comes back: after each Apply that ends well every slot's buttons run their own
-    // macro's rows, whether the mouse keeps one macro memory or one a profile.
+    // and comes back, the slots in Config.ini are edited by hand: after each Apply that
+    // ends well every slot's buttons run their own macro's rows, whether the mouse keeps
+    // one macro memory or one a profile.
     void macrosOfEverySlotKeepTheirRows_data()
     {
         QTest::addColumn<bool>("perProfile");
@@ -619,6 +620,17 @@ private slots:
         fixture.folder.writeFile("Configs/MacroDB/A.MSMACRO", file);
         QCOMPARE(applied(), QString());
         QCOMPARE(readWaitingProfiles(), 0);
+        // Config.ini edited by hand, a new macro bound each time: B named in a free slot
+        // below its own, then that slot named otherwise.
+        const std::pair<QString, QString> edits[] = {{QString(), "B"}, {"B", "gone"}};
+        for (int i = 0; i < 2; ++i) {
+            MouseMacroSlots edited = readMouseMacroSlots();
+            *std::find(edited.begin(), edited.end(), edits[i].first) = edits[i].second;
+            const QString name = QStringLiteral("N%1").arg(i);
+            QVERIFY(writeMouseMacroSlots(edited) && writeKeyMacro(name, 7 + i));
+            bindMacro(0, 5 + i, name);
+            QCOMPARE(applied(), QString());
+        }
         const QString missing = "The macro file A is missing.";
         QCOMPARE(script.messages, (QStringList{"A button uses this macro. Delete it all the same?",
                                                "Send data failed, please try again.", missing, missing}));
