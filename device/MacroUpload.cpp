@@ -117,17 +117,29 @@ std::optional<FaultyMacro::Fault> macroFileFault(const QString &name)
     const QString path = macroFilePath(name);
     if (path.isEmpty() || !fileExists(path))
         return FaultyMacro::Missing;
-    if (macroFileDamaged(name))
+    // More rows than a file holds: the mouse would get the first ones only.
+    if (checkMacroFile(name) != MacroFileCheck::Whole)
         return FaultyMacro::Damaged;
     return std::nullopt;
 }
 
-// Half a macro could press a key it never lets go: a damaged file sends no rows.
+// Whether the slot takes every action of the record with the delays put among them.
+bool fitsSlot(const ButtonSlot &record)
+{
+    const int n = std::clamp(record.KeyNumber, 0, MaxMacroSteps);
+    return macroHasDelay(record) || fittingActionCount(n) == n;
+}
+
+// Half a macro could press a key it never lets go: a damaged file, or one the slot
+// cannot hold whole, sends no rows.
 void packMacroFile(const ButtonSlot &button, int slot, QStringList *packed)
 {
-    const auto fault = macroFileFault(button.macroname);
+    const ButtonSlot record = readMacroStepRecord(button);
+    auto fault = macroFileFault(button.macroname);
+    if (!fault && !fitsSlot(record))
+        fault = FaultyMacro::Damaged;
     if (!fault) {
-        packMacroActions(readMacroStepRecord(button), slot);
+        packMacroActions(record, slot);
         if (packed)
             packed->append(button.macroname);
         return;

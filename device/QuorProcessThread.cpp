@@ -18,13 +18,16 @@ void QuorProcessThread::stop()
 }
 
 // The current profile's parts: all of them when the mouse may lack its files'
-// values; the settings packet first while the mouse's profile is unknown, so the
-// tables land in the window's profile.
-int QuorProcessThread::currentParts(bool marked) const
+// values; the button table, with the macros, when they may take other slots; the
+// settings packet first while the mouse's profile is unknown, so the tables land in
+// the window's profile.
+int QuorProcessThread::currentParts(bool marked, bool offTheirSlots) const
 {
     if (marked || readConfigDiff() == 1 || m_bSendAll)
         return ChangeAll;
-    const int mask = detectProfileChanges(workingSettings, lastWrittenSettings, workingSettings.currentProfile);
+    int mask = detectProfileChanges(workingSettings, lastWrittenSettings, workingSettings.currentProfile);
+    if (offTheirSlots)
+        mask |= ChangeButtons;
     return mask && !mouseProfileKnown ? mask | ChangeGeneral : mask;
 }
 
@@ -69,13 +72,15 @@ void QuorProcessThread::run()
         return;
     }
     const int current = 1 << safeProfileIndex(workingSettings.currentProfile);
+    const int offSlots = profilesOffTheirSlots(readMouseMacroSlots(), workingSettings);
     // The profiles whose files the mouse may lack: those marked by an earlier command
-    // or run (a restart keeps them), those whose edits wait in memory; all five when
-    // a whole configuration was loaded or reset.
-    const int waiting =
-        m_bSendAll ? AllProfilesMask : readWaitingProfiles() | waitingProfiles(workingSettings, lastWrittenSettings);
+    // or run (a restart keeps them), those whose edits wait in memory or whose macros
+    // may move; all five when a whole configuration was loaded or reset.
+    const int waiting = m_bSendAll ? AllProfilesMask
+                                   : readWaitingProfiles() | waitingProfiles(workingSettings, lastWrittenSettings)
+                                         | (offSlots & ~current);
     const bool mouseOff = mouseOffFlag != 0;
-    const int mask = mouseOff ? 0 : currentParts(waiting & current);
+    const int mask = mouseOff ? 0 : currentParts(waiting & current, offSlots & current);
     int marked = (waiting & ~current) | ((mask || mouseOff) ? current : 0);
     const quint8 idle = mouseOff ? ResultMouseOff : ResultWritten;
     // The mark first: until a profile's write ends well its files may hold what the

@@ -40,7 +40,7 @@ protected:
     void run() override;
 
 private:
-    int currentParts(bool marked) const;
+    int currentParts(bool marked, bool offTheirSlots) const;
     QVector<ProfileWrite> profileWrites(int marked, int currentMask) const;
     void profileWritten(int profile, const QVector<FaultyMacro> &faulty, int &marked);
     void finish(quint8 result, bool saved);

@@ -86,6 +86,18 @@ std::vector<QString> tableMacroNames(const ProfileRecord &record)
     return names;
 }
 
+int profilesOffTheirSlots(const MouseMacroSlots &stored, const SettingsBlock &block)
+{
+    int mask = 0;
+    for (int p = 0; p < ProfileCount; ++p) {
+        for (const QString &name : tableMacroNames(block.profiles[size_t(p)])) {
+            if (std::count(stored.begin(), stored.end(), name) != 1)
+                mask |= 1 << p;
+        }
+    }
+    return mask;
+}
+
 std::optional<MouseMacroSlots> planMouseMacroSlots(const MouseMacroSlots &stored, const SettingsBlock &block)
 {
     const std::vector<QString> used = blockMacroNames(block);

@@ -27,6 +27,11 @@ std::vector<int> tableButtonSlots();
 // The macro names a profile's buttons use, each once, in table order.
 std::vector<QString> tableMacroNames(const ProfileRecord &record);
 
+// Bit i for each profile i of the block that runs a macro the stored slots do not hold
+// exactly once (Config.ini edited by hand): the mouse's table of that profile may
+// number a slot that another macro takes.
+int profilesOffTheirSlots(const MouseMacroSlots &stored, const SettingsBlock &block);
+
 // The slots for the five profiles of the block: a stored name keeps its slot (the
 // first of a repeated one) while a profile uses it; every other slot is free, and the
 // other macros, profile 0 to 4, each in table order, take the lowest free slots.

@@ -561,8 +561,9 @@ private slots:
     // Buttons of three slots run macros, one shared by two slots. Then one is deleted,
     // another renamed to its name while its slot is still held, the shared one edited on
     // the page, a write fails, the shared one's file goes missing (told at each Apply)
-    // and comes back: after each Apply that ends well every slot's buttons run their own
-    // macro's rows, whether the mouse keeps one macro memory or one a profile.
+    // and comes back, the slots in Config.ini are edited by hand: after each Apply that
+    // ends well every slot's buttons run their own macro's rows, whether the mouse keeps
+    // one macro memory or one a profile.
     void macrosOfEverySlotKeepTheirRows_data()
     {
         QTest::addColumn<bool>("perProfile");
@@ -619,6 +620,17 @@ private slots:
         fixture.folder.writeFile("Configs/MacroDB/A.MSMACRO", file);
         QCOMPARE(applied(), QString());
         QCOMPARE(readWaitingProfiles(), 0);
+        // Config.ini edited by hand, a new macro bound each time: B named in a free slot
+        // below its own, then that slot named otherwise.
+        const std::pair<QString, QString> edits[] = {{QString(), "B"}, {"B", "gone"}};
+        for (int i = 0; i < 2; ++i) {
+            MouseMacroSlots edited = readMouseMacroSlots();
+            *std::find(edited.begin(), edited.end(), edits[i].first) = edits[i].second;
+            const QString name = QStringLiteral("N%1").arg(i);
+            QVERIFY(writeMouseMacroSlots(edited) && writeKeyMacro(name, 7 + i));
+            bindMacro(0, 5 + i, name);
+            QCOMPARE(applied(), QString());
+        }
         const QString missing = "The macro file A is missing.";
         QCOMPARE(script.messages, (QStringList{"A button uses this macro. Delete it all the same?",
                                                "Send data failed, please try again.", missing, missing}));
@@ -955,23 +967,28 @@ private slots:
     }
 
     // Config.ini cut inside its last line "0=QM700", a macro or recoil file cut inside
-    // its last line or without a key release's usage: the slot file in the model's
-    // folder is read, also once Config.ini is mended, the mouse gets its values and the
-    // macro without rows (no key left down), the user is told.
+    // its last line, without a key release's usage, or of more rows than the mouse holds
+    // (edited by hand): the slot file in the model's folder is read, also once Config.ini
+    // is mended, the mouse gets its values and the macro without rows (no key left down),
+    // the user is told.
     void cutFilesHideNothingAndSendNothingHalf_data()
     {
         QTest::addColumn<QString>("cut"); // as cutShort takes it
         QTest::addColumn<bool>("recoil");
-        QTest::newRow("macro cut inside WriteSign") << "-2" << false;
-        QTest::newRow("macro cut inside a row") << "-14" << false;
-        QTest::newRow("recoil cut inside a row") << "-2" << true;
-        QTest::newRow("macro without its last release's usage") << "no DataL_9" << false;
-        QTest::newRow("recoil without its last release's usage") << "no DataL_9" << true;
+        QTest::addColumn<int>("rows"); // a 64th added by hand
+        QTest::newRow("macro cut inside WriteSign") << "-2" << false << 10;
+        QTest::newRow("macro cut inside a row") << "-14" << false << 10;
+        QTest::newRow("recoil cut inside a row") << "-2" << true << 10;
+        QTest::newRow("macro without its last release's usage") << "no DataL_9" << false << 10;
+        QTest::newRow("recoil without its last release's usage") << "no DataL_9" << true << 10;
+        QTest::newRow("macro of 64 rows") << "100%" << false << 64;
+        QTest::newRow("macro of 60 rows without a delay") << "100%" << false << 60;
     }
     void cutFilesHideNothingAndSendNothingHalf()
     {
         QFETCH(QString, cut);
         QFETCH(bool, recoil);
+        QFETCH(int, rows);
         WindowFixture fixture;
         ProfileRecord mine;
         resetProfileToDefaults(mine);
@@ -979,10 +996,13 @@ private slots:
         mine.buttons[1] = ButtonSlot{0, FunMacro, 1, 0, {}, 0, 0, 0, 0, "M"};
         const QString modelFile = modelProfileFilePath("QM700", "Profile 1");
         MacroFile macro;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < std::min(rows, MaxMacroRows); ++i)
             macro.rows.append({i % 2 ? MacroKeyRelease : MacroKeyPress, 0, quint8(4 + i / 2)});
         QVERIFY(saveProfile(0, mine, modelFile) && writeMacroFile("M", macro, recoil ? WriteSign::Leave : WriteSign::Mark));
-        const QByteArray macroText = cutShort(readFileBytes(macroFilePath("M")), cut);
+        QByteArray macroText = cutShort(readFileBytes(macroFilePath("M")), cut);
+        // The last press's release as a 64th row.
+        if (rows > MaxMacroRows)
+            macroText.replace("Count=63", "Count=64").append("Map_63=4\nDataH_63=0\nDataL_63=35\n");
         const QByteArray userFile = readFileBytes(modelFile);
         fixture.folder.writeFile("Configs/MacroDB/M.MSMACRO", macroText);
         const QByteArray config = readFileBytes(configIniPath()).replace("[Mouse_List]\n0=QM700\n", "") + "\n[Mouse_List]\n0=QM70";

@@ -7,6 +7,7 @@
 #include "device/UploadDriver.h"
 #include "storage/ChangeDetection.h"
 #include "storage/ConfigIni.h"
+#include "storage/MouseMacroSlots.h"
 #include "storage/ProfileFiles.h"
 #include "tests/common/TestMain.h"
 #include "tests/device/DeviceFixture.h"
@@ -46,6 +47,15 @@ QByteArray commandRuns(const QByteArray &sequence)
             runs.append(c);
     }
     return runs;
+}
+
+// The sample block as the mouse holds it since an earlier write, its macros in the
+// slots planned for them.
+void settleSampleBlock()
+{
+    fillSampleBlock(workingSettings);
+    lastWrittenSettings = workingSettings;
+    QVERIFY(writeMouseMacroSlots(*planMouseMacroSlots({}, workingSettings)));
 }
 
 quint8 runUpload(bool sendAll = false)
@@ -195,8 +205,7 @@ private slots:
     void onlyChangedPartsAreSent()
     {
         DeviceFixture fx;
-        fillSampleBlock(workingSettings);
-        lastWrittenSettings = workingSettings;
+        settleSampleBlock();
         QCOMPARE(runUpload(), quint8(0));
         QCOMPARE(fx.mouse().writeCount(), 0);
         QVERIFY(m_control->calls.isEmpty());
@@ -232,8 +241,7 @@ private slots:
         QFETCH(int, profile);
         QFETCH(int, result);
         DeviceFixture fx;
-        fillSampleBlock(workingSettings);
-        lastWrittenSettings = workingSettings;
+        settleSampleBlock();
         mouseProfileKnown = true;
         workingSettings.profiles[1].buttons[1].Fun = FunMiddle;
         if (command)
