@@ -48,10 +48,13 @@ bool MousecfgWidget::loadSlotFromFile(int slot, const QString &name)
     return true;
 }
 
+// The current slot's name in the edit, its number on the profile button.
 void MousecfgWidget::showCurrentName(const QString &name)
 {
-    workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))] = name;
+    const int current = safeProfileIndex(workingSettings.currentProfile);
+    workingSettings.names[size_t(current)] = name;
     m_nameEdit->setText(name);
+    m_profileButton->setCaption(m_profileActions[size_t(current)]->text());
 }
 
 // The slot menu also tells the mouse at once.

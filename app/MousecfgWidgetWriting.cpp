@@ -305,7 +305,7 @@ void MousecfgWidget::resetAllProfiles()
         return;
     initSettingsBlock(workingSettings);
     refreshPages();
-    m_nameEdit->setText(workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))]);
+    showCurrentName(workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))]);
     writeToMouse(true);
 }
 
