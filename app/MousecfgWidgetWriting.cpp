@@ -210,7 +210,7 @@ void MousecfgWidget::importProfile()
         showMessage(OneButton, "The profile list is full.");
         return;
     }
-    if (!markCurrentProfileWaiting())
+    if (!markSlotsWaiting())
         return;
     const int current = safeProfileIndex(workingSettings.currentProfile);
     const QString target = modelProfileFilePath(modelFolderProductName(), name);

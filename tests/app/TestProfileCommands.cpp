@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(workingSettings.names[0], QStringLiteral("B"));
         QCOMPARE(readWaitingProfiles(), 1);
     }
+
+    // A rename or DELETE stores the five slot names: every slot whose stored name changes
+    // (slot 1 took a listed profile, unapplied) waits for the mouse after a restart.
+    void storedSlotNamesWaitForTheMouse_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("rename in slot 1") << 0 << "rename" << 0b01;
+        QTest::newRow("rename in slot 2") << 1 << "rename" << 0b11;
+        QTest::newRow("delete in slot 2") << 1 << "delete" << 0b11;
+    }
+    void storedSlotNamesWaitForTheMouse()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, command);
+        WindowFixture fixture;
+        seedNamedProfiles(fixture, {"A", "B", "C"});
+        MousecfgWidgetProbe probe(fixture.openSettled());
+        ModalScript script;
+        const QStringList taken{"A", "B"};
+        for (int k = 0; k <= slot; ++k) {
+            probe.slotMenuEntry(k)->trigger();
+            listEntry(probe, taken[k])->trigger();
+            QTRY_COMPARE(workingSettings.names[size_t(k)], taken[k]);
+        }
+        typeName(probe.nameEdit(), command == "rename" ? "Z" : "C", command == "rename");
+        if (command == "delete")
+            click(probe.button(Delete));
+        fixture.reopen();
+        QCOMPARE(workingSettings.names[0], QString(slot ? "A" : "Z"));
+        QTEST(readWaitingProfiles(), "waiting");
+    }
 };
 
 MOUSECFG_TEST(TestProfileCommands)
