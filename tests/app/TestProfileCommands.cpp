@@ -8,6 +8,7 @@
 #include "storage/IniFile.h"
 #include "storage/ProfileList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -56,8 +57,15 @@ private slots:
         MousecfgWidget &window = fixture.openSettled();
         MousecfgWidgetProbe probe(window);
         FakeMouse &mouse = FakeMouse::instance();
-        // The slot menu tells the mouse at once.
-        probe.slotMenuEntry(3)->trigger();
+        // The slot menu tells the mouse at once, also when Config.ini cannot store it.
+        const QString kept = configIniPath() + ".kept";
+        QVERIFY(QFile::rename(configIniPath(), kept) && QDir().mkpath(configIniPath()));
+        {
+            ModalScript told;
+            probe.slotMenuEntry(3)->trigger();
+            QCOMPARE(told.messages, QStringList{"The settings could not be saved."});
+        }
+        QVERIFY(QDir(configIniPath()).removeRecursively() && QFile::rename(kept, configIniPath()));
         QCOMPARE(mouse.state().profileSwitches.value(mouse.state().profileSwitches.size() - 1), 3);
         QCOMPARE(probe.nameEdit()->text(), QStringLiteral("Profile 4"));
         probe.slotMenuEntry(0)->trigger();
