@@ -234,7 +234,7 @@ private:
     void takeListedProfile(const QString &name);
     bool renameCurrentProfile(const QString &name);
     bool acceptNewProfileName(const QString &name);
-    bool markCurrentProfileWaiting();
+    bool markSlotsWaiting();
 
     // Battery and status (MousecfgWidgetBattery.cpp).
     void connectBatteryThread();

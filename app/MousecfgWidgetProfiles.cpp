@@ -115,7 +115,7 @@ void MousecfgWidget::deleteProfile()
         break;
     }
     if (showMessage(TwoButtons, "Are you sure you want delete this profile?") != QDialog::Accepted
-        || !markCurrentProfileWaiting())
+        || !markSlotsWaiting())
         return;
     if (plan.listIndex >= 0 && !removeProfileFiles(plan.name)) {
         showMessage(OneButton, "The profile file could not be written.");
@@ -163,10 +163,12 @@ void MousecfgWidget::copyProfile()
     showCurrentName(target);
 }
 
-// The current slot is to take other files: it waits for the mouse before any file changes.
-bool MousecfgWidget::markCurrentProfileWaiting()
+// The current slot is to take other files, and so is each slot whose name Config.ini is to
+// take with the current one's: they wait for the mouse before any file changes.
+bool MousecfgWidget::markSlotsWaiting()
 {
-    if (markProfilesWaiting(1 << safeProfileIndex(workingSettings.currentProfile)))
+    const int current = 1 << safeProfileIndex(workingSettings.currentProfile);
+    if (markProfilesWaiting(current | slotNamesToStore(workingSettings)))
         return true;
     showMessage(OneButton, "The settings could not be saved.");
     return false;
@@ -207,6 +209,8 @@ bool MousecfgWidget::renameCurrentProfile(const QString &name)
         showMessage(OneButton, "Profile is Already Used!");
         return false;
     }
+    if (!markSlotsWaiting())
+        return false;
     if (!renameProfileFiles(old, name, currentProfile())) {
         showMessage(OneButton, "The profile file could not be written.");
         return false;

@@ -48,13 +48,17 @@ bool MousecfgWidget::loadSlotFromFile(int slot, const QString &name)
     return true;
 }
 
+// The current slot's name in the edit, its number on the profile button.
 void MousecfgWidget::showCurrentName(const QString &name)
 {
-    workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))] = name;
+    const int current = safeProfileIndex(workingSettings.currentProfile);
+    workingSettings.names[size_t(current)] = name;
     m_nameEdit->setText(name);
+    m_profileButton->setCaption(m_profileActions[size_t(current)]->text());
 }
 
-// The slot menu also tells the mouse at once.
+// The slot menu also tells the mouse at once; a slot that could not be stored is told
+// after that.
 void MousecfgWidget::onProfileMenuAction()
 {
     const auto found = std::find_if(m_profileActions.begin(), m_profileActions.end(),
@@ -62,12 +66,14 @@ void MousecfgWidget::onProfileMenuAction()
     if (found == m_profileActions.end())
         return;
     const int index = int(found - m_profileActions.begin());
-    switchProfileSlot(index, false);
+    const bool stored = switchProfileSlot(index, false);
     buildProfileMenu();
     setActiveProfile(index);
     commitAll();
     setWindowsMouseSpeed();
     m_nameEdit->setText(workingSettings.names[size_t(index)]);
+    if (!stored)
+        showMessage(OneButton, "The settings could not be saved.");
 }
 
 void MousecfgWidget::loadProfileList()

@@ -210,7 +210,7 @@ void MousecfgWidget::importProfile()
         showMessage(OneButton, "The profile list is full.");
         return;
     }
-    if (!markCurrentProfileWaiting())
+    if (!markSlotsWaiting())
         return;
     const int current = safeProfileIndex(workingSettings.currentProfile);
     const QString target = modelProfileFilePath(modelFolderProductName(), name);
@@ -305,7 +305,7 @@ void MousecfgWidget::resetAllProfiles()
         return;
     initSettingsBlock(workingSettings);
     refreshPages();
-    m_nameEdit->setText(workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))]);
+    showCurrentName(workingSettings.names[size_t(safeProfileIndex(workingSettings.currentProfile))]);
     writeToMouse(true);
 }
 

@@ -61,6 +61,17 @@ bool saveProfileNames(const SettingsBlock &block)
     return ini.commit();
 }
 
+int slotNamesToStore(const SettingsBlock &block)
+{
+    const IniFile ini(configIniPath());
+    int mask = 0;
+    for (int i = 0; i < ProfileCount; ++i) {
+        if (ini.text(profileNameKey(i)) != block.names[i])
+            mask |= 1 << i;
+    }
+    return mask;
+}
+
 // All five names and the file of every named slot, so edits in any slot survive.
 // Slots that share a name share a file: the current slot's record is written to
 // it, and no file twice.

@@ -22,6 +22,8 @@ QString langConfigIniPath(); // configDirPath() + "/LangConfig.ini"
 // Writers return true when the file was written.
 bool saveCurrentProfileId(int index);
 bool saveProfileNames(const SettingsBlock &block);
+// Bit i set for each slot i whose name in Config.ini differs from the block's.
+int slotNamesToStore(const SettingsBlock &block);
 bool saveAllSettings(const SettingsBlock &block);
 int readConfigDiff();
 bool writeConfigDiff(int value);

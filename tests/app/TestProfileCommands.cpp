@@ -8,6 +8,7 @@
 #include "storage/IniFile.h"
 #include "storage/ProfileList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -56,8 +57,15 @@ private slots:
         MousecfgWidget &window = fixture.openSettled();
         MousecfgWidgetProbe probe(window);
         FakeMouse &mouse = FakeMouse::instance();
-        // The slot menu tells the mouse at once.
-        probe.slotMenuEntry(3)->trigger();
+        // The slot menu tells the mouse at once, also when Config.ini cannot store it.
+        const QString kept = configIniPath() + ".kept";
+        QVERIFY(QFile::rename(configIniPath(), kept) && QDir().mkpath(configIniPath()));
+        {
+            ModalScript told;
+            probe.slotMenuEntry(3)->trigger();
+            QCOMPARE(told.messages, QStringList{"The settings could not be saved."});
+        }
+        QVERIFY(QDir(configIniPath()).removeRecursively() && QFile::rename(kept, configIniPath()));
         QCOMPARE(mouse.state().profileSwitches.value(mouse.state().profileSwitches.size() - 1), 3);
         QCOMPARE(probe.nameEdit()->text(), QStringLiteral("Profile 4"));
         probe.slotMenuEntry(0)->trigger();
@@ -249,6 +257,39 @@ private slots:
         fixture.reopen();
         QCOMPARE(workingSettings.names[0], QStringLiteral("B"));
         QCOMPARE(readWaitingProfiles(), 1);
+    }
+
+    // A rename or DELETE stores the five slot names: every slot whose stored name changes
+    // (slot 1 took a listed profile, unapplied) waits for the mouse after a restart.
+    void storedSlotNamesWaitForTheMouse_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("rename in slot 1") << 0 << "rename" << 0b01;
+        QTest::newRow("rename in slot 2") << 1 << "rename" << 0b11;
+        QTest::newRow("delete in slot 2") << 1 << "delete" << 0b11;
+    }
+    void storedSlotNamesWaitForTheMouse()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, command);
+        WindowFixture fixture;
+        seedNamedProfiles(fixture, {"A", "B", "C"});
+        MousecfgWidgetProbe probe(fixture.openSettled());
+        ModalScript script;
+        const QStringList taken{"A", "B"};
+        for (int k = 0; k <= slot; ++k) {
+            probe.slotMenuEntry(k)->trigger();
+            listEntry(probe, taken[k])->trigger();
+            QTRY_COMPARE(workingSettings.names[size_t(k)], taken[k]);
+        }
+        typeName(probe.nameEdit(), command == "rename" ? "Z" : "C", command == "rename");
+        if (command == "delete")
+            click(probe.button(Delete));
+        fixture.reopen();
+        QCOMPARE(workingSettings.names[0], QString(slot ? "A" : "Z"));
+        QTEST(readWaitingProfiles(), "waiting");
     }
 };
 

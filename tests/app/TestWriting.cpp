@@ -329,8 +329,10 @@ private slots:
             mouse.clearFaults();
             click(probe.button(Apply));
         }
-        // The program's own switches were no news: the window stays on its profile.
+        // The program's own switches were no news: the window stays on its profile, and
+        // the profile button names it.
         QCOMPARE(int(workingSettings.currentProfile), button == Load ? 2 : 0);
+        QCOMPARE(probe.profileButton()->caption(), probe.slotMenuEntry(workingSettings.currentProfile)->text());
         fixture.reopen();
         QCOMPARE(mouseDiffersFrom(workingSettings), QString());
         QCOMPARE(readWaitingProfiles(), 0);

@@ -64,6 +64,7 @@ struct MousecfgWidgetProbe
     MacroDialog *macroPage() const { return w.m_macroDialog; }
     QLineEdit *nameEdit() const { return w.m_nameEdit; }
     QAction *slotMenuEntry(int i) const { return w.m_profileActions[size_t(i)].get(); }
+    QuorPushButton *profileButton() const { return w.m_profileButton; }
     QMenu *profileListMenu() const { return w.m_spareMenu; }
     QStringList profileList() const { return w.m_profileList; }
     QAction *quitAction() const { return w.m_quitAction.get(); }
