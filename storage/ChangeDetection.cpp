@@ -110,7 +110,9 @@ int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritt
             continue;
         const ProfileRecord &w = working.profiles[i];
         const ProfileRecord &l = lastWritten.profiles[i];
-        if (stagesDiffer(w, l) || buttonsDiffer(w, l) || (i != lit && holdsLighting(i) && lightingDiffers(w, l)))
+        // The active stage reaches the mouse only in the settings packet naming the profile.
+        if (w.dpi != l.dpi || stagesDiffer(w, l) || buttonsDiffer(w, l)
+            || (i != lit && holdsLighting(i) && lightingDiffers(w, l)))
             waiting |= 1 << i;
     }
     return waiting;

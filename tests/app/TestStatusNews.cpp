@@ -5,6 +5,7 @@
 #include "tests/common/TestNotificationBus.h"
 
 #include "device/StatusReports.h"
+#include "pages/QuorSingleDPI.h"
 #include "platform/DesktopNotifier.h"
 #include "storage/FunctionCodes.h"
 #include "storage/ModelDescriptor.h"
@@ -212,8 +213,8 @@ private slots:
     // A save that fails keeps the page's 125 Hz through a stage pressed on the mouse, and
     // news that cannot be stored is told; once the file is free again Apply stores and
     // sends both. News the window followed is what the mouse holds: Apply sends nothing.
-    // A profile taken on the mouse leaves the page's rate of the profile left for the next
-    // Apply.
+    // A profile taken on the mouse leaves the page's rate and active stage of the profile
+    // left for the next Apply.
     void newsAfterAFailedSaveKeepsTheEdit()
     {
         WindowFixture fixture;
@@ -247,11 +248,13 @@ private slots:
         QCOMPARE(script.messages.size(), 2);
 
         menuEntry(probe.ratePanel()->rateMenu(), "250 HZ")->trigger();
+        QTest::mouseClick(probe.dpiPage()->row(1), Qt::LeftButton);
         const ProfileRecord &second = workingSettings.profiles[1];
         mouse.sendStatusReply(FakeLink::Receiver, 1, second.dpi, second.pollrate, 0);
         QTRY_COMPARE(int(workingSettings.currentProfile), 1);
         click(probe.button(13));
         QCOMPARE(int(mouse.state().pollRate(0)), 4);
+        QCOMPARE(int(mouse.state().activeStageOf[0]), 1);
         QCOMPARE(heldOnMouse(mouse.state()), (QVector<int>{1, second.dpi, second.pollrate}));
         QCOMPARE(script.messages.size(), 2);
     }

@@ -390,6 +390,7 @@ void FakeMouse::takeOwnChange(quint8 profile, quint8 stage, quint8 rate)
     m_state.general[6] = profile;
     m_state.general[17] = stage;
     m_state.general[size_t(11 + profile)] = rate;
+    m_state.activeStageOf[size_t(profile)] = stage;
 }
 
 void FakeMouse::pushStatusAt(quint8 command, int arg, quint8 profile, quint8 stage, quint8 rate)
@@ -835,6 +836,7 @@ void FakeMouse::applyTransfer(int command)
     ++m_state.transfersApplied[size_t(command)];
     if (command == 1 && m_state.currentProfile() < 5) {
         m_state.activeProfile = m_state.currentProfile();
+        m_state.activeStageOf[size_t(m_state.activeProfile)] = m_state.activeDpiStage();
         showProfileTables(m_state.activeProfile);
     }
     if ((command == 1 || command == 2) && m_state.dpiStageCount() > 0

@@ -83,6 +83,7 @@ struct FakeMouseState
     QVector<FakeCommit> commits;           // every 0x40 report
     QVector<int> profileSwitches;          // byte 4 of every 0x44 report
     int activeProfile = 0;                 // last 0x44, or a profile taken on the mouse
+    std::array<quint8, 5> activeStageOf{}; // from the settings packet naming the profile, or the mouse
     int sessionBegins = 0; // 0x46 with byte 4 = 0
     int sessionEnds = 0;   // 0x46 with byte 4 = 1
 
