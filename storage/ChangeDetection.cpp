@@ -62,10 +62,13 @@ bool lightingDiffers(const ProfileRecord &a, const ProfileRecord &b)
            || x.breath != y.breath;
 }
 
-// Only records that hold the lighting of some profile ever reach the mouse.
-bool holdsLighting(int profile)
+// What a profile's write sends of its lighting record: the table, the LED mode and switches.
+bool sentLightingDiffers(const SettingsBlock &working, const SettingsBlock &lastWritten, int profile)
 {
-    return lightingProfileIndex(profile) == profile;
+    const int lit = lightingProfileIndex(profile);
+    const ProfileRecord &w = working.profiles[size_t(lit)];
+    const ProfileRecord &l = lastWritten.profiles[size_t(lit)];
+    return lightingDiffers(w, l) || w.LedMoveOFF != l.LedMoveOFF || w.LedSleepTime != l.LedSleepTime;
 }
 
 // The parts of the profiles in `profiles` (bit i for profile i) that differ, with the
@@ -103,7 +106,6 @@ int detectProfileChanges(const SettingsBlock &working, const SettingsBlock &last
 int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritten)
 {
     const int current = safeProfileIndex(working.currentProfile);
-    const int lit = lightingProfileIndex(current);
     int waiting = 0;
     for (int i = 0; i < ProfileCount; ++i) {
         if (i == current)
@@ -112,7 +114,7 @@ int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritt
         const ProfileRecord &l = lastWritten.profiles[i];
         // The active stage reaches the mouse only in the settings packet naming the profile.
         if (w.dpi != l.dpi || stagesDiffer(w, l) || buttonsDiffer(w, l)
-            || (i != lit && holdsLighting(i) && lightingDiffers(w, l)))
+            || sentLightingDiffers(working, lastWritten, i))
             waiting |= 1 << i;
     }
     return waiting;
@@ -134,6 +136,8 @@ void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working, int 
         }
         if (i != lit) {
             written.LedMode = old.LedMode;
+            written.LedMoveOFF = old.LedMoveOFF;
+            written.LedSleepTime = old.LedSleepTime;
             written.ledModes = old.ledModes;
         }
     }

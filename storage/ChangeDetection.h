@@ -18,12 +18,13 @@ int detectSettingsChanges(const SettingsBlock &working, const SettingsBlock &las
 // buttons, and the lighting record it sends.
 int detectProfileChanges(const SettingsBlock &working, const SettingsBlock &lastWritten, int profile);
 
-// Bit i set for each profile i other than the current one whose DPI stages, buttons
-// (or the macros they use) or lighting differ: an upload writes them whole.
+// Bit i set for each profile i other than the current one whose active stage, DPI
+// stages, buttons (or the macros they use) differ, or the lighting and LED switches of
+// its lighting record: an upload writes them whole.
 int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritten);
 
 // After a profile's write the last-written block takes the working one, except what
 // the write did not send: the DPI stages and buttons of the other profiles and the
-// lighting of every record but the profile's lighting record keep their last-written
-// values. The mouse runs that profile.
+// lighting and LED switches of every record but the profile's lighting record keep
+// their last-written values. The mouse runs that profile.
 void markUploaded(SettingsBlock &lastWritten, const SettingsBlock &working, int profile);

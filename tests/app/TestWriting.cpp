@@ -435,7 +435,8 @@ private slots:
     }
 
     // The effect chosen on the lighting page goes out in the LED mode byte and the
-    // lighting table of the record the page edits (profile 0 for "X642"), once.
+    // lighting table of the record the page edits (profile 0 for "X642"), once, to every
+    // profile that takes its lighting from that record.
     void lightingEffectReachesTheMouseOnce_data()
     {
         QTest::addColumn<QString>("product");
@@ -471,6 +472,9 @@ private slots:
         decltype(state.lighting) lighting{};
         buildLightingTable(record, lighting.data());
         QVERIFY(state.lighting == lighting);
+        // Every profile of the mouse that takes its lighting from the record.
+        for (int p = 0; p < ProfileCount; ++p)
+            QVERIFY(lightingProfileIndex(p) != lit || state.lightingOf[size_t(p)] == lighting);
         mouse.clearLog();
         click(probe.button(Apply));
         QVERIFY(!mouse.commandSequence().contains(char(0x46)));

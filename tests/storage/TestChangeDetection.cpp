@@ -92,6 +92,14 @@ private slots:
         work = last;
         work.profiles[work.currentProfile].LedMode = (last.profiles[last.currentProfile].LedMode + 1) % LedModeCount;
         QCOMPARE(detectSettingsChanges(work, last), int(ChangeGeneral | ChangeLighting));
+        // Another profile's LED switches wait for a settings packet naming it, also
+        // after the current profile's write.
+        work = last;
+        const int other = (last.currentProfile + 1) % ProfileCount;
+        work.profiles[other].LedSleepTime++;
+        SettingsBlock sent = last;
+        markUploaded(sent, work, last.currentProfile);
+        QCOMPARE(waitingProfiles(work, sent), 1 << other);
         // For "X642" the LED switches go out from profile 0 whatever profile is current.
         writeCurrentProductName("X642");
         SettingsBlock onThird = last;
@@ -99,6 +107,7 @@ private slots:
         work = onThird;
         work.profiles[0].LedSleepTime++;
         QCOMPARE(detectSettingsChanges(work, onThird), int(ChangeGeneral));
+        QCOMPARE(waitingProfiles(work, onThird), AllProfilesMask & ~(1 << 3));
         // No slot sends profile 2's own lighting: neither a change nor a wait.
         work = onThird;
         work.profiles[2].LedMode = (onThird.profiles[2].LedMode + 1) % LedModeCount;
