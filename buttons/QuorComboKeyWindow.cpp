@@ -28,6 +28,7 @@ QuorComboKeyWindow::QuorComboKeyWindow(QWidget *parent)
     retranslate();
     for (int part = 0; part < AltPart + 1; ++part)
         m_keyCodes[size_t(part)] = modifierCodes[size_t(part)];
+    updateOkButton();
 }
 
 QuorComboKeyWindow::~QuorComboKeyWindow()
@@ -73,6 +74,7 @@ bool QuorComboKeyWindow::onKey(int code, int flags)
         showLiveText();
         m_result = m_live;
     }
+    updateOkButton();
     return true;
 }
 
@@ -95,6 +97,16 @@ void QuorComboKeyWindow::showStoredCombo(const KeyStep *steps)
     }
     showLiveText();
     m_result = m_live;
+    updateOkButton();
+}
+
+bool QuorComboKeyWindow::canAccept() const
+{
+    for (int part = 0; part < PartCount; ++part) {
+        if (m_result[size_t(part)] != 0 && keyCodeHasUsage(m_keyCodes[size_t(part)][0]))
+            return true;
+    }
+    return false;
 }
 
 void QuorComboKeyWindow::showLiveText()

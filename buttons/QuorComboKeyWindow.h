@@ -10,7 +10,7 @@ class QuorPushButton;
 
 // Captures a key combination of up to four modifiers (Shift, Ctrl, Windows, Alt) and
 // one other key, shown as names joined by " + ". Every key is consumed while the
-// dialog exists, so no window or shortcut sees it.
+// dialog exists, so no window or shortcut sees it. OK waits for a key the mouse can send.
 class QuorComboKeyWindow : public QuorParamDialog
 {
     Q_OBJECT
@@ -37,6 +37,7 @@ public:
     void retranslate();
 
 protected:
+    bool canAccept() const override;
     bool keysCaptured() const override { return m_capturing; }
 
 private:

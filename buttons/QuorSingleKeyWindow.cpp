@@ -25,12 +25,14 @@ void QuorSingleKeyWindow::buildUi()
 {
     m_keyField = makeKeyField(300, 30);
     buildButtons(QObject::tr("Ok"), QObject::tr("No"));
+    updateOkButton();
 }
 
 void QuorSingleKeyWindow::showStoredKey(int code)
 {
     m_keyField->setCaption(keyCodeName(unsigned(code & 0xFF)));
     m_keyCode = quint8(code);
+    updateOkButton();
 }
 
 bool QuorSingleKeyWindow::onKey(int code, int flags)
@@ -39,7 +41,13 @@ bool QuorSingleKeyWindow::onKey(int code, int flags)
         return false;
     m_keyField->setCaption(keyCodeName(unsigned(code)));
     m_keyCode = quint8(code);
+    updateOkButton();
     return true;
+}
+
+bool QuorSingleKeyWindow::canAccept() const
+{
+    return keyCodeHasUsage(m_keyCode);
 }
 
 void QuorSingleKeyWindow::retranslate()

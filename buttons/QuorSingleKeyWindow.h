@@ -7,7 +7,7 @@ class QuorPushButton;
 
 // Captures one key: shows the name of the last key touched and hands back its program
 // key code. Keys pass on to their normal destination; Escape and Return are captured
-// like any key and neither close the dialog.
+// like any key and neither close the dialog. OK waits for a key the mouse can send.
 class QuorSingleKeyWindow : public QuorParamDialog
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
     void retranslate();
 
 protected:
+    bool canAccept() const override;
     bool keysCaptured() const override { return m_capturing; }
 
 private:

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("fire key, Return") << "FIRE KEY" << "-28" << "return" << true << "99 81 03 0a";
         QTest::newRow("fire key, keyboard, Return") << "FIRE KEY" << "-28" << "keyboard return" << false << right;
         QTest::newRow("single key, Return") << "SINGLE KEY" << "-28" << "return" << false << right;
+        QTest::newRow("single key, OK without a key") << "SINGLE KEY" << "-28" << "ok" << false << right;
+        QTest::newRow("combo key, OK without a key") << "COMBO KEY" << "-28" << "ok" << false << right;
         QTest::newRow("macro, Return in the count") << macro << "-28" << "pick count:9 return" << true << "91 00 09 00";
         QTest::newRow("macro, count emptied") << macro << "-28" << "pick count: return" << false << right;
         QTest::newRow("fire key, times emptied") << "FIRE KEY" << "-28" << "count: return" << false << right;
