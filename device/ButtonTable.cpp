@@ -143,11 +143,8 @@ void buildMacroEntry(ButtonSlot &slot, quint8 code, quint8 *entry)
     }
     const quint8 loopLow = quint8(slot.LoopNumber & 0xFF);
     const quint8 loopHigh = quint8((slot.LoopNumber >> 8) & 0xFF);
-    entry[0] = code;
+    // A mode no option stands for counts loops, as the macro dialog shows it.
     switch (slot.Res1) {
-    case MacroLoopCount:
-        setEntry(entry, code, quint8(k), loopLow, loopHigh);
-        break;
     case MacroLoopWhileHeld:
         setEntry(entry, code, quint8(k | 0x80), 0xFF, 0xFF);
         break;
@@ -155,8 +152,7 @@ void buildMacroEntry(ButtonSlot &slot, quint8 code, quint8 *entry)
         setEntry(entry, code, quint8(k | 0x40), 0xFF, 0xFF);
         break;
     default:
-        entry[2] = loopLow;
-        entry[3] = loopHigh;
+        setEntry(entry, code, quint8(k), loopLow, loopHigh);
         break;
     }
     slot.Res4 = quint8(k);

@@ -259,6 +259,7 @@ void IniFile::parseSectionOf(const QString &key) const
         for (auto k = section.cbegin(); k != section.cend(); ++k)
             m_keys.insert(k.key(), k.value());
     m_unparsed.erase(it);
+    keepPending();
 }
 
 void IniFile::parseAll() const
@@ -266,6 +267,15 @@ void IniFile::parseAll() const
     for (auto it = m_unparsed.cbegin(); it != m_unparsed.cend(); ++it)
         parseIniSection(it.key(), it.value(), m_keys);
     m_unparsed.clear();
+    keepPending();
+}
+
+// A key set here wins over a section parsed later: a hand-written file may hold the
+// key in a section other than the one it is looked up in.
+void IniFile::keepPending() const
+{
+    for (const auto &entry : m_pending)
+        m_keys.insert(entry.first, entry.second);
 }
 
 QVariant IniFile::value(const QString &key, const QVariant &missing) const
@@ -365,8 +375,6 @@ bool IniFile::writeLocked(QByteArray text)
         if (state == State::Unusable)
             return false;
         parseAll();
-        for (const auto &entry : m_pending)
-            m_keys.insert(entry.first, entry.second);
         text = iniText(m_keys);
     }
     QSaveFile file(m_path);

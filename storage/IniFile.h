@@ -77,6 +77,7 @@ private:
     State readProbed(QByteArray &data, struct stat &st) const;
     void parseSectionOf(const QString &key) const;
     void parseAll() const;
+    void keepPending() const;
     bool writePending();
     bool holds(const QByteArray &text) const;
     bool writeLocked(QByteArray text);

@@ -140,6 +140,11 @@ bool isSafeProfileName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+bool isTemplateProfileName(const QString &name)
+{
+    return name == kDefaultProfileName;
+}
+
 QString profileFilePath(const QString &name)
 {
     if (!isSafeProfileName(name))

@@ -10,6 +10,9 @@ QString profileFilePath(const QString &name);
 // The same rule for the per-model tree: configDirPath() + "/" + product + "/Profile/".
 QString modelProfileFilePath(const QString &productName, const QString &name);
 bool isSafeProfileName(const QString &name);
+// "DefaultProfile": the file of the factory profile, which writeDefaultProfileFile
+// rewrites after each load of the settings.
+bool isTemplateProfileName(const QString &name);
 // The file of a name in the configuration's profile tree, else in the model's
 // folder (modelFolderProductName); empty when neither holds one.
 QString existingProfileFile(const QString &name);

@@ -73,7 +73,8 @@ NewProfileName checkNewProfileName(const QString &name)
 void repairSlotNames(SettingsBlock &block, RepairedSlots records)
 {
     for (int i = 0; i < ProfileCount; ++i) {
-        if (isSafeProfileName(block.names[size_t(i)]))
+        const QString &stored = block.names[size_t(i)];
+        if (isSafeProfileName(stored) && !isTemplateProfileName(stored))
             continue;
         QString name = QStringLiteral("Profile %1").arg(i + 1);
         for (int n = 1; isNameUsedByOtherSlotOf(block, i, name); ++n)

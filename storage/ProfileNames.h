@@ -24,7 +24,8 @@ enum class NewProfileName {
 NewProfileName checkNewProfileName(const QString &name);
 
 // A slot whose stored name gives no profile file (empty, or a path that leaves the
-// folder) would never be saved: it takes "Profile <slot + 1>", else the lowest
+// folder) would never be saved, and one named as the factory profile's file would
+// lose its values to the next load: it takes "Profile <slot + 1>", else the lowest
 // "Profile <n>" that no other slot holds; with Load, also that file's profile.
 enum class RepairedSlots { Load, KeepRecords };
 void repairSlotNames(SettingsBlock &block, RepairedSlots records);

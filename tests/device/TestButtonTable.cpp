@@ -132,6 +132,9 @@ private slots:
             macroIndexMap.insert(quint8(i), QString("m%1").arg(i));
         buildButtonEntry(0, 0, 0);
         QCOMPARE(entry(0), QByteArray("91 83 ff ff"));
+        button(0).Res1 = 7; // no such loop mode: a loop count
+        buildButtonEntry(0, 0, 0);
+        QCOMPARE(entry(0), QByteArray("91 03 02 01"));
     }
 
     // Matrix entries past the table and counts past the matrix are skipped.

@@ -203,6 +203,8 @@ private slots:
         QTest::newRow("last line cut") << QByteArray("[A]\none=1\ntwo=x") << true;
         QTest::newRow("spaced by hand") << QByteArray("[A]\none = 1\ntwo=x\n") << true;
         QTest::newRow("no file") << QByteArray() << true;
+        QTest::newRow("the key in [General] by hand") << QByteArray("A\\one=5\n") << true;
+        QTest::newRow("a section below the key's") << QByteArray("[A]\none=5\n[A\\B]\nk=v\n") << true;
     }
     void commitLeavesAFileThatHoldsItsText()
     {
@@ -221,6 +223,7 @@ private slots:
         ini.setValue("A/two", "x");
         QVERIFY(ini.commit());
         QCOMPARE(fileBytes(path), ini.committedText());
+        QCOMPARE(IniFile(path).number("A/one"), 1);
         if (!written)
             QCOMPARE(fileBytes(path), before);
         QCOMPARE(QFileInfo(path).lastModified() > old.addSecs(60), written);

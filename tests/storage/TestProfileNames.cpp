@@ -55,11 +55,12 @@ private slots:
         TestAppFolder folder;
         SettingsBlock block;
         initSettingsBlock(block);
-        block.names = {QString(), "Profile 4", "B", "a/b", "Profile 5"};
+        block.names = {QString(), "Profile 4", "B", "a/b", "DefaultProfile"};
         block.profiles[0].mousespeed = 3;
         repairSlotNames(block, RepairedSlots::KeepRecords);
         QCOMPARE(block.names[0], QStringLiteral("Profile 1"));
         QCOMPARE(block.names[3], QStringLiteral("Profile 2"));
+        QCOMPARE(block.names[4], QStringLiteral("Profile 5"));
         QCOMPARE(int(block.profiles[0].mousespeed), 3);
     }
 
