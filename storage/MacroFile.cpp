@@ -156,12 +156,6 @@ MacroFileCheck checkMacroFile(const QString &name)
     return checkIni(IniFile(path));
 }
 
-bool macroFileDamaged(const QString &name)
-{
-    const QString path = macroFilePath(name);
-    return !path.isEmpty() && fileExists(path) && checkMacroFile(name) == MacroFileCheck::NotWhole;
-}
-
 bool writeMacroFile(const QString &name, const MacroFile &macro, WriteSign sign)
 {
     const QString path = macroFilePath(name);

@@ -106,7 +106,8 @@ QByteArray tableEntry(const quint8 *table, int position)
 // The rows of the macro a button runs, packed as the mouse keeps them.
 QByteArray packedMacro(const ButtonSlot &button, int slot)
 {
-    packMacroActions(macroFileDamaged(button.macroname) ? ButtonSlot() : readMacroStepRecord(button), slot);
+    const bool whole = checkMacroFile(button.macroname) == MacroFileCheck::Whole;
+    packMacroActions(whole ? readMacroStepRecord(button) : ButtonSlot(), slot);
     return QByteArray(reinterpret_cast<const char *>(macroImage.data()) + slot * MacroSlotSize, MacroSlotSize);
 }
 
