@@ -97,8 +97,12 @@ void QuorProcessThread::run()
         return finish(idle, saved);
     if (!macroSlots)
         return finish(ResultTooManyMacros, true);
+    int taken = 0;
     const quint8 result = uploadProfiles(
         workingSettings, profileWrites(marked, mask), *macroSlots,
-        [this, &marked](int profile, const QVector<FaultyMacro> &faulty) { profileWritten(profile, faulty, marked); });
+        [this, &marked](int profile, const QVector<FaultyMacro> &faulty) { profileWritten(profile, faulty, marked); },
+        &taken);
+    // A profile the mouse took during the write may hold the report in flight.
+    marked |= taken;
     finish(result, result == SendOk ? writeWriteState(0, marked) : writeWaitingProfiles(marked));
 }

@@ -79,6 +79,17 @@ void dropKeptNewsOf(int profile)
     kept.erase(std::remove_if(kept.begin(), kept.end(), ofProfile), kept.end());
 }
 
+int keptNewsProfiles()
+{
+    QMutexLocker lock(&keptMutex);
+    int mask = 0;
+    for (const StatusNews &news : qAsConst(kept)) {
+        if (news.profile < ProfileCount)
+            mask |= 1 << news.profile;
+    }
+    return mask;
+}
+
 void setUploadProfile(int profile, int from)
 {
     uploadFromProfile = from;

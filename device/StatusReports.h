@@ -35,6 +35,8 @@ QVector<StatusNews> takeKeptStatusNews();
 bool keptNewsLeavesProfile(int profile);
 // Drops the kept news of `profile`: a settings packet sent since overwrote it.
 void dropKeptNewsOf(int profile);
+// Bit i for each profile i of the mouse that kept news names.
+int keptNewsProfiles();
 
 // The profile an upload is writing, -1 while none runs. While one runs, sendReport
 // writes nothing more once kept news names another profile of the mouse than it and

@@ -89,7 +89,7 @@ quint8 uploadSettings(const SettingsBlock &block, int mask, const MouseMacroSlot
 }
 
 quint8 uploadProfiles(const SettingsBlock &block, const QVector<ProfileWrite> &writes,
-                      const MouseMacroSlots &macroSlots, const ProfileWritten &written)
+                      const MouseMacroSlots &macroSlots, const ProfileWritten &written, int *taken)
 {
     BatteryThreadControl *c = control;
     if (c)
@@ -117,6 +117,9 @@ quint8 uploadProfiles(const SettingsBlock &block, const QVector<ProfileWrite> &w
             written(profile, takeFaultyMacros());
     }
     macroSlotPlan = MouseMacroSlots();
+    // Read before the status thread passes the news on.
+    if (taken)
+        *taken = result == SendProfileChanged ? keptNewsProfiles() : 0;
     // Restarted after every attempt, so a failed upload does not freeze the status display.
     if (c)
         c->startBatteryThread();

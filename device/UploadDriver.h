@@ -34,5 +34,7 @@ using ProfileWritten = std::function<void(int profile, const QVector<FaultyMacro
 // whose settings packet the mouse did not get last also sends the settings packet; a
 // profile with nothing to send is skipped. Stops at the first failure; `written` runs
 // after each profile whose write ended well, with the macros it sent as empty ones.
+// When the mouse took another profile meanwhile, `taken` gets bit i for each profile
+// its news named: the report in flight may have landed there.
 quint8 uploadProfiles(const SettingsBlock &block, const QVector<ProfileWrite> &writes,
-                      const MouseMacroSlots &macroSlots, const ProfileWritten &written);
+                      const MouseMacroSlots &macroSlots, const ProfileWritten &written, int *taken = nullptr);

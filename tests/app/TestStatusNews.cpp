@@ -195,7 +195,8 @@ private slots:
         QCOMPARE((QVector<int>{probe.dpiPage()->profileData().dpi, probe.ratePanel()->profileData().pollrate}),
                  shown.mid(1));
         QCOMPARE(storedProfileId(), shown[0]);
-        QCOMPARE(readWaitingProfiles(), moved ? 1 : 0);
+        // The profile taken may hold the report in flight.
+        QCOMPARE(readWaitingProfiles(), moved ? 1 | 1 << news[0] : 0);
         ProfileRecord file;
         loadProfile(0, file, profileFilePath(workingSettings.names[size_t(shown[0])]));
         QCOMPARE((QVector<int>{file.dpi, file.pollrate}), shown.mid(1));

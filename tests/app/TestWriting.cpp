@@ -343,6 +343,47 @@ private slots:
         QVERIFY(!mouse.commandSequence().contains(char(0x46)));
     }
 
+    // The mouse's profile button pressed during a write: the report in flight (here the
+    // button table's end packet) may land in the profile taken, which then waits with the
+    // profile left unwritten. Back or on to a third profile, the next Apply leaves
+    // every profile of the mouse as its files hold it.
+    void profileTakenDuringAWriteIsWrittenAgain_data()
+    {
+        QTest::addColumn<int>("then");
+        QTest::newRow("back") << 2;
+        QTest::newRow("on to a third") << 3;
+    }
+    void profileTakenDuringAWriteIsWrittenAgain()
+    {
+        QFETCH(int, then);
+        WindowFixture fixture;
+        FakeMouse &mouse = FakeMouse::instance();
+        MousecfgWidgetProbe probe(fixture.openSettled());
+        const QString conf = fixture.folder.path() + "/five.conf";
+        QVERIFY(writeDifferingConfiguration(conf));
+        ModalScript script({conf});
+        click(probe.button(Load));
+        const auto takeOnMouse = [&](int p) {
+            const ProfileRecord &record = workingSettings.profiles[size_t(p)];
+            return std::array<quint8, 3>{quint8(p), record.dpi, record.pollrate};
+        };
+        const auto visited = takeOnMouse(1);
+        mouse.pushStatusAt(0x03, 0x7F, visited[0], visited[1], visited[2]);
+        writeConfigDiff(1);
+        click(probe.button(Apply));
+        QCOMPARE(script.messages, QStringList{"Send data failed, please try again."});
+        QTRY_COMPARE(int(workingSettings.currentProfile), 1);
+        QCOMPARE(readWaitingProfiles(), 0b110);
+        const auto next = takeOnMouse(then);
+        mouse.sendStatusReply(FakeLink::Receiver, next[0], next[1], next[2], 0);
+        QTRY_COMPARE(int(workingSettings.currentProfile), then);
+        click(probe.button(Apply));
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(readWaitingProfiles(), 0);
+        fixture.reopen();
+        QCOMPARE(mouseDiffersFrom(workingSettings), QString());
+    }
+
     // Slots of one name in a loaded configuration would share one file: the later one
     // takes the copy name no file or slot holds, and every slot keeps its own values
     // across a restart.

@@ -248,8 +248,8 @@ private slots:
             fx.mouse().pushStatusAt(quint8(command), command == 0x46 ? 0 : -1, quint8(profile), 2, 1);
         QCOMPARE(runUpload(), quint8(result));
         QTEST(commandRuns(fx.mouse().commandSequence()).toHex(' '), "runs");
-        // Profile 0 had nothing of its own to send.
-        QCOMPARE(readWaitingProfiles(), result ? 0b10 : 0);
+        // Profile 0 had nothing of its own to send; the profile taken may hold the report in flight.
+        QCOMPARE(readWaitingProfiles(), result ? 0b10 | 1 << profile : 0);
         if (result)
             return;
         const FakeMouseState s = fx.mouse().state();
