@@ -117,7 +117,7 @@ std::optional<FaultyMacro::Fault> macroFileFault(const QString &name)
     const QString path = macroFilePath(name);
     if (path.isEmpty() || !fileExists(path))
         return FaultyMacro::Missing;
-    // More rows than a file holds: the mouse would get the first ones only.
+    // Cut short, more rows than the mouse holds, or a key left down once it has run.
     if (checkMacroFile(name) != MacroFileCheck::Whole)
         return FaultyMacro::Damaged;
     return std::nullopt;

@@ -236,7 +236,8 @@ private:
     void setDelayType(int type);
     void applyMacroOptions(const MacroFile &macro);
     void showRows(const QVector<MacroAction> &rows);
-    void noteDamagedMacro(const QString &name, bool damaged);
+    // `fault`: the message (its source text, %1 the name), null for a whole file.
+    void noteDamagedMacro(const QString &name, const char *fault);
     void tellDamagedMacro();
     MacroFile pageMacro() const;
 
@@ -275,6 +276,7 @@ private:
     // A damaged macro opened and not yet told, and the one told while it stays open.
     QString m_damagedToTell;
     QString m_damagedTold;
+    const char *m_damagedFault = nullptr;
     std::optional<qint64> m_lastEventTime;
     KeyHookHandle m_hook = 0;
     TakenKeys m_takenKeys;

@@ -51,7 +51,8 @@ bool listIsFull()
 
 // Why an imported file is not taken, null when it is: a file of another kind or one
 // cut short would list a macro that is not the one exported, one that the mouse
-// cannot hold whole would reach it cut short.
+// cannot hold whole would reach it cut short, one that presses what it never lets
+// go would leave it down on the mouse.
 const char *importRefusal(const QString &name)
 {
     switch (checkMacroFile(name)) {
@@ -59,6 +60,8 @@ const char *importRefusal(const QString &name)
         return QT_TRANSLATE_NOOP("QObject", "The file is not a macro file.");
     case MacroFileCheck::TooLong:
         return TooManyRowsText;
+    case MacroFileCheck::Unreleased:
+        return QT_TRANSLATE_NOOP("QObject", "ONE OR MORE KEYS HAS NOT BEEN RELEASED.");
     case MacroFileCheck::Whole:
         break;
     }
@@ -193,14 +196,20 @@ void MacroDialog::loadMacroFile()
     const MacroFile macro = readMacroFile(name);
     applyMacroOptions(macro);
     showRows(macro.rows);
-    noteDamagedMacro(name, macro.damaged);
+    // A file of more rows than the mouse holds shows its first ones; SAVE keeps only those.
+    const char *fault = nullptr;
+    if (macro.damaged)
+        fault = QT_TRANSLATE_NOOP("QObject", "The macro file %1 is damaged. Only its whole rows are kept.");
+    else if (macro.tooLong)
+        fault = QT_TRANSLATE_NOOP("QObject", "The macro file %1 is damaged.");
+    noteDamagedMacro(name, fault);
 }
 
 // A damaged macro is told of once each time it is opened, once the page shows; a
 // load of the macro still open (CANCEL, a second signal of one click) tells nothing.
-void MacroDialog::noteDamagedMacro(const QString &name, bool damaged)
+void MacroDialog::noteDamagedMacro(const QString &name, const char *fault)
 {
-    if (!damaged) {
+    if (!fault) {
         m_damagedToTell.clear();
         m_damagedTold.clear();
         return;
@@ -209,6 +218,7 @@ void MacroDialog::noteDamagedMacro(const QString &name, bool damaged)
         return;
     m_damagedTold.clear();
     m_damagedToTell = name;
+    m_damagedFault = fault;
     QTimer::singleShot(0, this, &MacroDialog::tellDamagedMacro);
 }
 
@@ -217,8 +227,7 @@ void MacroDialog::tellDamagedMacro()
     if (m_damagedToTell.isEmpty() || !isVisible())
         return;
     m_damagedTold = std::exchange(m_damagedToTell, QString());
-    showMessageText(2, "Warning",
-                    QObject::tr("The macro file %1 is damaged. Only its whole rows are kept.").arg(m_damagedTold));
+    showMessageText(2, "Warning", QObject::tr(m_damagedFault).arg(m_damagedTold));
 }
 
 void MacroDialog::showEvent(QShowEvent *event)

@@ -18,32 +18,6 @@ int byteDistance(quint8 value)
     return value > MaxMoveDistance ? 256 - value : value;
 }
 
-bool isKeyOrButtonRow(const MacroAction &row)
-{
-    const int kind = row.type & ~PressBit;
-    return kind == MacroKeyRelease || kind == MacroButtonRelease;
-}
-
-// Indexes of the presses that no later release of their kind and code follows.
-QVector<int> unreleasedPresses(const QVector<MacroAction> &rows)
-{
-    QVector<int> pending;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!isKeyOrButtonRow(rows[i]))
-            continue;
-        if (rows[i].type & PressBit) {
-            pending.append(i);
-            continue;
-        }
-        const auto pressed = std::find_if(pending.begin(), pending.end(), [&rows, i](int p) {
-            return (rows[p].type & ~PressBit) == rows[i].type && rows[p].dataL == rows[i].dataL;
-        });
-        if (pressed != pending.end())
-            pending.erase(pressed);
-    }
-    return pending;
-}
-
 // A delay row among them raises the limit: the mouse then adds no delays of its own.
 bool delayLimitApplies(const QVector<MacroAction> &rows, const QVector<MacroAction> &added)
 {

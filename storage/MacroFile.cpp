@@ -73,6 +73,21 @@ bool lacksItsKey(const IniFile &ini, int row)
     return (kind == MacroKeyRelease || kind == MacroButtonRelease) && !holdsNumber(ini, rowKey("DataL", row));
 }
 
+// The rows every reader takes; of a damaged file only the whole ones.
+QVector<MacroAction> readableRows(const IniFile &ini, bool damaged)
+{
+    QVector<MacroAction> rows;
+    const int count = boundedValue(ini, kCount, MaxMacroRows);
+    for (int i = 0; i < count; ++i) {
+        if (damaged && !holdsWholeRow(ini, i))
+            continue;
+        const MacroAction stored{rowByte(ini, "Map", i), rowByte(ini, "DataH", i), rowByte(ini, "DataL", i)};
+        if (const std::optional<MacroAction> row = readableMacroRow(stored))
+            rows.append(*row);
+    }
+    return rows;
+}
+
 MacroFileCheck checkIni(const IniFile &ini)
 {
     const qint64 count = ini.number(kCount);
@@ -84,6 +99,9 @@ MacroFileCheck checkIni(const IniFile &ini)
         if (!holdsNumber(ini, rowKey("Map", i)) || lacksItsKey(ini, i))
             return MacroFileCheck::NotWhole;
     }
+    // A press left down stays down on the mouse once the macro has run.
+    if (!unreleasedPresses(readableRows(ini, false)).isEmpty())
+        return MacroFileCheck::Unreleased;
     return MacroFileCheck::Whole;
 }
 }
@@ -130,22 +148,37 @@ MacroFile readMacroFile(const QString &name)
         return macro;
     const IniFile ini(path);
     struct stat st;
-    macro.damaged = fileKind(path, FileLinks::Followed, st) == FileKind::Regular
-                    && checkIni(ini) == MacroFileCheck::NotWhole;
+    const MacroFileCheck check =
+        fileKind(path, FileLinks::Followed, st) == FileKind::Regular ? checkIni(ini) : MacroFileCheck::Whole;
+    macro.damaged = check == MacroFileCheck::NotWhole;
+    macro.tooLong = check == MacroFileCheck::TooLong;
     macro.defaultDelay = boundedValue(ini, kDefaultDelay, MaxDefaultDelayMs);
     macro.delayType = optionValue(ini, kDelayType, DelayDefault + 1);
     macro.loopType = optionValue(ini, kLoopType, LoopTypeCount);
     macro.loopTime = boundedValue(ini, kLoopTime, MaxLoopTime);
     macro.writeSign = ini.number(kWriteSign) != 0;
-    const int count = boundedValue(ini, kCount, MaxMacroRows);
-    for (int i = 0; i < count; ++i) {
-        if (macro.damaged && !holdsWholeRow(ini, i))
-            continue;
-        const MacroAction stored{rowByte(ini, "Map", i), rowByte(ini, "DataH", i), rowByte(ini, "DataL", i)};
-        if (const std::optional<MacroAction> row = readableMacroRow(stored))
-            macro.rows.append(*row);
-    }
+    macro.rows = readableRows(ini, macro.damaged);
     return macro;
+}
+
+QVector<int> unreleasedPresses(const QVector<MacroAction> &rows)
+{
+    QVector<int> pending;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int kind = rows[i].type & ~PressBit;
+        if (kind != MacroKeyRelease && kind != MacroButtonRelease)
+            continue;
+        if (rows[i].type & PressBit) {
+            pending.append(i);
+            continue;
+        }
+        const auto pressed = std::find_if(pending.begin(), pending.end(), [&rows, i](int p) {
+            return (rows[p].type & ~PressBit) == rows[i].type && rows[p].dataL == rows[i].dataL;
+        });
+        if (pressed != pending.end())
+            pending.erase(pressed);
+    }
+    return pending;
 }
 
 MacroFileCheck checkMacroFile(const QString &name)

@@ -54,6 +54,7 @@ struct MacroFile
     QVector<MacroAction> rows;
     bool writeSign = false; // changed since the last upload
     bool damaged = false;   // read from a regular file that is not whole (checkMacroFile)
+    bool tooLong = false;   // read from a regular file of more rows than the mouse holds
 };
 
 // Whether the file's "Setting/WriteSign" is set by this write.
@@ -79,15 +80,21 @@ std::optional<MacroAction> readableMacroRow(const MacroAction &stored);
 // The editor, the button page and the upload all read macros through it.
 MacroFile readMacroFile(const QString &name);
 
+// Indexes of the key and button presses that no later release of their kind and code
+// lets go, each release letting go of one press.
+QVector<int> unreleasedPresses(const QVector<MacroAction> &rows);
+
 enum class MacroFileCheck {
     Whole,
-    NotWhole, // no Count, a row's type or a key or button row's DataL missing or not a number,
-              // the last line cut
-    TooLong,  // more rows than the mouse holds
+    NotWhole,   // no Count, a row's type or a key or button row's DataL missing or not a number,
+                // the last line cut
+    TooLong,    // more rows than the mouse holds
+    Unreleased, // of the rows read, a key or button press that no release lets go
 };
 // Whether the file holds the macro whole: a Count of 0 to 63, a Map number for each
 // row below it, a DataL number for each key and button row, and a last line that ends.
-// A row of a type the reader skips counts as held: the macro is taken without it.
+// A row of a type the reader skips counts as held: the macro is taken without it; but
+// the rows read must let go of every key and button they press.
 MacroFileCheck checkMacroFile(const QString &name);
 // Writes the options, Count and the rows; row keys past Count of an older save are
 // left alone. False, with nothing written, for an invalid name or more than 63

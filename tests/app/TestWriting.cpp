@@ -49,9 +49,17 @@ QMap<QString, QByteArray> filesBelow(const QString &dir)
 
 // "N%" keeps that share of the text, "+N" N bytes of its last section, "-N" all but
 // the last N bytes, "after <line>" up to that line; "no <key>" drops that key's line
-// from the last section.
-QByteArray cutShort(const QByteArray &text, const QString &how)
+// from the last section, "set <key>=<value> ..." gives those keys other values.
+QByteArray cutShort(QByteArray text, const QString &how)
 {
+    if (how.startsWith("set ")) {
+        for (const QString &line : how.mid(4).split(' ')) {
+            const QByteArray key = "\n" + line.section('=', 0, 0).toLatin1() + "=";
+            const int at = text.indexOf(key) + 1;
+            text.replace(at, text.indexOf('\n', at) - at, line.toLatin1());
+        }
+        return text;
+    }
     const int lastSection = text.lastIndexOf("\n[") + 1;
     if (how.startsWith("after "))
         return text.left(text.indexOf(how.mid(6).toLatin1() + '\n') + how.size() - 5);
@@ -1015,10 +1023,10 @@ private slots:
     }
 
     // Config.ini cut inside its last line "0=QM700", a macro or recoil file cut inside
-    // its last line, without a key release's usage, or of more rows than the mouse holds
-    // (edited by hand): the slot file in the model's folder is read, also once Config.ini
-    // is mended, the mouse gets its values and the macro without rows (no key left down),
-    // the user is told.
+    // its last line, without a key release's usage, of more rows than the mouse holds, or
+    // pressing what its rows never let go (edited by hand): the slot file in the model's
+    // folder is read, also once Config.ini is mended, the mouse gets its values and the
+    // macro without rows (no key left down), the user is told.
     void cutFilesHideNothingAndSendNothingHalf_data()
     {
         QTest::addColumn<QString>("cut"); // as cutShort takes it
@@ -1031,6 +1039,11 @@ private slots:
         QTest::newRow("recoil without its last release's usage") << "no DataL_9" << true << 10;
         QTest::newRow("macro of 64 rows") << "100%" << false << 64;
         QTest::newRow("macro of 60 rows without a delay") << "100%" << false << 60;
+        // Rows that press what the rows read never let go.
+        QTest::newRow("a release of a type no reader takes") << "set Map_9=5" << false << 10;
+        QTest::newRow("a button release of no one button")
+            << "set Map_8=129 DataL_8=1 Map_9=1 DataL_9=3" << false << 10;
+        QTest::newRow("a press never released") << "set Map_9=132" << true << 10;
     }
     void cutFilesHideNothingAndSendNothingHalf()
     {

@@ -118,12 +118,15 @@ public:
     TestAppFolder folder;
 };
 
-// Key presses of usages 4.. as macro rows.
+// Presses and releases of the keys of usages 4.. as macro rows; an odd count ends in
+// a move (a press left down makes the file damaged).
 inline QVector<std::array<int, 3>> keyRows(int n)
 {
     QVector<std::array<int, 3>> rows;
-    for (int i = 0; i < n; ++i)
-        rows.append({i % 2 ? 0x04 : 0x84, 0, 4 + i});
+    for (int i = 0; i < n - n % 2; ++i)
+        rows.append({i % 2 ? 0x04 : 0x84, 0, 4 + i / 2});
+    if (n % 2)
+        rows.append({0x02, 0, 1});
     return rows;
 }
 

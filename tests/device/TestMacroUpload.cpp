@@ -97,7 +97,7 @@ private slots:
         ButtonSlot record = readMacroStepRecord(button);
         QCOMPARE(record.KeyNumber, MaxMacroSteps);
         QCOMPARE(record.LoopNumber, 3);
-        QCOMPARE(record.KeyInfo[62].key, quint8(4 + 62));
+        QCOMPARE(record.KeyInfo[62].key, quint8(4 + 62 / 2));
         fx.writeMacro("neg", keyRows(2), -5);
         button.macroname = "neg";
         QCOMPARE(readMacroStepRecord(button).KeyNumber, 0);
@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(SleepCounter::totalMs() - 10 * fx.mouse().writeCount(), 2L * 50);
         QCOMPARE(fx.mouse().writeCount(), 21);
         const FakeMouseState state = fx.mouse().state();
-        QCOMPARE(state.macroSlot(0).left(18), hex("840400 040500 840600 060100 060100 000000"));
-        QCOMPARE(state.macroSlot(1).left(9), hex("840400 040500 840600"));
+        QCOMPARE(state.macroSlot(0).left(18), hex("840400 040400 020100 060100 060100 000000"));
+        QCOMPARE(state.macroSlot(1).left(9), hex("840400 040400 840500"));
         QCOMPARE(state.macroSlot(2), QByteArray(200, '\0'));
         QCOMPARE(fx.mouse().protocolErrors().total(), 0);
     }

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(quint8(log[7].bytes[6]), quint8(25));
         const int slot = MacroMemoryAddress + 2 * MacroSlotSize;
         QCOMPARE(quint8(log[1].bytes[4]) | quint8(log[1].bytes[5]) << 8, slot + 25);
-        QCOMPARE(fx.mouse().memory(slot, 24), QByteArray::fromHex("840400 040500 840600 040700 060100 840800 060100 000000"));
+        QCOMPARE(fx.mouse().memory(slot, 24), QByteArray::fromHex("840400 040400 840500 040500 060100 020100 060100 000000"));
         QVERIFY(macroIndexMap.isEmpty());
     }
 

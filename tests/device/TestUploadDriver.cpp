@@ -129,7 +129,7 @@ private slots:
         buildLightingTable(p0, lighting);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(s.lighting.data()), 80),
                  QByteArray(reinterpret_cast<const char *>(lighting), 80));
-        QCOMPARE(s.macroSlot(0).left(18), QByteArray::fromHex("840400 040500 840600 060100 060100 000000"));
+        QCOMPARE(s.macroSlot(0).left(18), QByteArray::fromHex("840400 040400 020100 060100 060100 000000"));
         QCOMPARE(s.macroSlot(1).left(12), QByteArray::fromHex("840400 062c01 040400 000000"));
         QCOMPARE(s.macroSlot(2), QByteArray(200, '\0'));
         QCOMPARE(s.sessionBegins, ProfileCount);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(s.buttonEntry(2).toHex(), QByteArray("00000000"));
         QCOMPARE(s.buttonEntry(4).toHex(), QByteArray("9d81ffff"));
         QCOMPARE(s.macroSlot(2).left(12), QByteArray::fromHex("810200 060900 010200 000000"));
-        QCOMPARE(s.macroSlot(1).left(9), QByteArray::fromHex("840400 040500 060100"));
+        QCOMPARE(s.macroSlot(1).left(9), QByteArray::fromHex("840400 040400 060100"));
         const ProfileRecord &lit = workingSettings.profiles[size_t(lightingProfile)];
         quint8 lighting[80];
         buildLightingTable(lit, lighting);

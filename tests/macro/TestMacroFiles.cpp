@@ -277,13 +277,15 @@ private slots:
             if (kind == "dbdir")
                 QVERIFY(QFile::remove(macroFilePath(file)) && QDir().mkpath(macroFilePath(file) + "/x"));
             if (kind.startsWith("out"))
-                fx.folder.writeFile("outside/" + file, "[Setting]\nCount=1\nMap_0=132\nDataL_0=" + value.toUtf8() + "\n");
+                fx.folder.writeFile("outside/" + file, "[Setting]\nCount=2\nMap_0=132\nDataL_0=" + value.toUtf8()
+                                                           + "\nMap_1=4\nDataL_1=" + value.toUtf8() + "\n");
             if (kind == "out-long" || kind == "out-delays") {
                 const bool delays = kind == "out-delays";
-                const int rows = (delays ? MaxMacroRows : MaxRowsWithoutDelay) + 1;
+                // Each key pressed is let go.
+                const int rows = delays ? MaxMacroRows + 1 : MaxRowsWithoutDelay + 2;
                 QByteArray text = "[Setting]\nCount=" + QByteArray::number(rows) + "\n";
                 for (int i = 0; i < rows; ++i) {
-                    const QByteArray n = QByteArray::number(i), map = delays && i % 2 ? "6" : "132";
+                    const QByteArray n = QByteArray::number(i), map = i % 2 ? (delays ? "6" : "4") : "132";
                     text += "Map_" + n + "=" + map + "\nDataL_" + n + "=" + value.toUtf8() + "\n";
                 }
                 fx.folder.writeFile("outside/" + file, text);
@@ -413,27 +415,34 @@ private slots:
     // A file cut short (its last line too), or one whose Count and rows disagree, is no
     // macro: the import refuses it and changes nothing. Cut only after its last row it is
     // whole; so it is with CRLF, a BOM or its keys in another order, and a row of a type
-    // the reader skips is left out.
+    // the reader skips is left out. Rows read that press what they never let go are
+    // refused too.
     void cutFilesAreRefused_data()
     {
-        QTest::addColumn<QString>("edit"); // "pattern>replacement"
-        QTest::addColumn<bool>("imported");
-        QTest::newRow("whole") << "" << true;
-        QTest::newRow("all but the change mark") << "(?s)WriteSign.*>" << true;
-        QTest::newRow("inside the last row's value") << "(?s)..WriteSign.*>" << false;
-        QTest::newRow("before the last line break") << "\n$>" << false;
-        QTest::newRow("rows 8 and 9 missing") << "(?s)Map_8=.*>" << false;
-        QTest::newRow("no row types") << "(?s)Map_0=.*>" << false;
-        QTest::newRow("Count above the rows") << "Count=12>Count=13" << false;
-        QTest::newRow("CRLF") << "\n>\r\n" << true;
-        QTest::newRow("a BOM") << QStringLiteral("^>\u00EF\u00BB\u00BF") << true;
-        QTest::newRow("Count last") << "(?s)(Count=12\n)(.*)>\\2\\1" << true;
-        QTest::newRow("a row of no kind") << "Map_3=6\n>Map_3=99\n" << true;
+        QTest::addColumn<QString>("edit"); // "pattern>replacement", several joined by ';'
+        QTest::addColumn<QString>("refusal"); // none: imported
+        const QString taken, held = "ONE OR MORE KEYS HAS NOT BEEN RELEASED.";
+        QTest::newRow("whole") << "" << taken;
+        QTest::newRow("all but the change mark") << "(?s)WriteSign.*>" << taken;
+        QTest::newRow("inside the last row's value") << "(?s)..WriteSign.*>" << NotMacro;
+        QTest::newRow("before the last line break") << "\n$>" << NotMacro;
+        QTest::newRow("rows 8 and 9 missing") << "(?s)Map_8=.*>" << NotMacro;
+        QTest::newRow("no row types") << "(?s)Map_0=.*>" << NotMacro;
+        QTest::newRow("Count above the rows") << "Count=12>Count=13" << NotMacro;
+        QTest::newRow("CRLF") << "\n>\r\n" << taken;
+        QTest::newRow("a BOM") << QStringLiteral("^>\u00EF\u00BB\u00BF") << taken;
+        QTest::newRow("Count last") << "(?s)(Count=12\n)(.*)>\\2\\1" << taken;
+        QTest::newRow("a row of no kind") << "Map_3=6\n>Map_3=99\n" << taken;
+        QTest::newRow("a release of a type no reader takes") << "Map_10=4\n>Map_10=5\n" << held;
+        QTest::newRow("a button release of no one button")
+            << "Map_8=132>Map_8=129;Map_10=4\n>Map_10=1\n;DataL_10=4>DataL_10=3" << held;
+        QTest::newRow("a press never released") << "Map_10=4\n>Map_10=132\n" << held;
     }
     void cutFilesAreRefused()
     {
         QFETCH(QString, edit);
-        QFETCH(bool, imported);
+        QFETCH(QString, refusal);
+        const bool imported = refusal.isEmpty();
         MacroFixture fx;
         MacroFile fire;
         fire.rows = rowsFrom(QString("132/0/4 6/0/5 4/0/4 6/0/5 ").repeated(3));
@@ -442,11 +451,12 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QString text = QString::fromLatin1(written.readAll());
         QVERIFY(written.remove());
-        text.replace(QRegularExpression(edit.section('>', 0, 0)), edit.section('>', 1));
+        for (const QString &one : edit.split(';'))
+            text.replace(QRegularExpression(one.section('>', 0, 0)), one.section('>', 1));
         fx.folder.writeFile("outside/Fire.MSMACRO", text.toLatin1());
         auto page = shownPage();
         const QString chosen = fx.folder.path() + "/outside/Fire.MSMACRO";
-        QVERIFY(clickChoosing(*page, MacroDialog::ImportButton, chosen, imported ? "" : NotMacro));
+        QVERIFY(clickChoosing(*page, MacroDialog::ImportButton, chosen, refusal));
         QCOMPARE(listedMacroNames(), imported ? QStringList({"m", "Fire"}) : QStringList{"m"});
         QCOMPARE(QDir(fx.folder.configDir() + "/MacroDB").entryList(QDir::Files).size(), imported ? 2 : 1);
         if (edit.contains("Map_3=99"))
@@ -478,7 +488,7 @@ private slots:
             QSKIP("the system does not let this user make one");
         const bool read = kind == "link to a file";
         if (read) {
-            MacroFixture::writeMacro("Fire", "132/0/4 6/0/5");
+            MacroFixture::writeMacro("Fire", "132/0/4 6/0/5 4/0/4");
             QVERIFY(QFile::remove(chosen + ".pointed") && QFile::rename(macroFilePath("Fire"), chosen + ".pointed"));
         }
         const QString outside = describePath(chosen), macros = folderState(fx.folder.configDir() + "/MacroDB");
@@ -487,7 +497,7 @@ private slots:
         QCOMPARE(describePath(chosen), outside);
         QCOMPARE(listedMacroNames(), read ? QStringList({"m", "Fire"}) : QStringList{"m"});
         if (read)
-            QCOMPARE(rowsText(readMacroFile("Fire").rows), QString("132/0/4 6/0/5"));
+            QCOMPARE(rowsText(readMacroFile("Fire").rows), QString("132/0/4 6/0/5 4/0/4"));
         else
             QCOMPARE(folderState(fx.folder.configDir() + "/MacroDB"), macros);
     }

@@ -414,12 +414,15 @@ private slots:
         QTest::addColumn<QString>("edit");  // "pattern>replacement"
         QTest::addColumn<QString>("shown"); // the rows kept of FiveKeysTyped
         QTest::addColumn<QString>("added"); // the releases SAVE adds
-        const QString all = FiveKeysTyped;
-        QTest::newRow("whole") << 0 << "" << all << "";
-        QTest::newRow("cut inside the change mark") << 2 << "" << all << "";
-        QTest::newRow("cut by 14 bytes, inside the last row") << 14 << "" << all.chopped(6) << "4/0/8";
+        QTest::addColumn<QString>("told");  // as the page opens the macro
+        const QString all = FiveKeysTyped, cut = "The macro file m is damaged. Only its whole rows are kept.";
+        QTest::newRow("whole") << 0 << "" << all << "" << "";
+        QTest::newRow("cut inside the change mark") << 2 << "" << all << "" << cut;
+        QTest::newRow("cut by 14 bytes, inside the last row") << 14 << "" << all.chopped(6) << "4/0/8" << cut;
         QTest::newRow("a row's type not a number") << 0 << "Map_3=4\n>Map_3=x\n"
-                                                   << QString(all).remove("4/0/5 ") << "4/0/5";
+                                                   << QString(all).remove("4/0/5 ") << "4/0/5" << cut;
+        QTest::newRow("more rows than the mouse holds") << 0 << "Count=\\d+>Count=64" << all << ""
+                                                        << "The macro file m is damaged.";
     }
     void damagedMacroOpensWholeAndSavesReleased()
     {
@@ -427,6 +430,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, shown);
         QFETCH(QString, added);
+        QFETCH(QString, told);
         DeviceFixture fx;
         IniFile ini(configIniPath());
         ini.setValue("MACRO_LIST/0", "m");
@@ -443,23 +447,22 @@ private slots:
             text.replace(QRegularExpression(edit.section('>', 0, 0)), edit.section('>', 1));
         fx.folder.writeFile("Configs/MacroDB/m.MSMACRO", text.toLatin1());
 
-        const bool damaged = cut != 0 || !edit.isEmpty();
-        QStringList told;
-        if (damaged)
-            told << "The macro file m is damaged. Only its whole rows are kept.";
+        QStringList messages;
+        if (!told.isEmpty())
+            messages << told;
         ModalScript script;
         auto page = shownPage();
-        QTRY_COMPARE(script.messages, told);
+        QTRY_COMPARE(script.messages, messages);
         QCOMPARE(rowsText(page->actionRows()), shown);
         clickListRow(*page, 0); // the same macro again: nothing more is told
         click(page->button(MacroDialog::SaveButton));
         if (!added.isEmpty())
-            told << "ONE OR MORE KEYS HAS NOT BEEN RELEASED.";
-        QCOMPARE(script.messages, told);
+            messages << "ONE OR MORE KEYS HAS NOT BEEN RELEASED.";
+        QCOMPARE(script.messages, messages);
         const QString saved = added.isEmpty() ? shown : shown + ' ' + added;
         QCOMPARE(rowsText(page->actionRows()), saved);
         QCOMPARE(rowsText(readMacroFile("m").rows), saved);
-        QVERIFY(!readMacroFile("m").damaged);
+        QCOMPARE(checkMacroFile("m"), MacroFileCheck::Whole);
 
         ButtonSlot &button = deviceSettings.profiles[0].buttons[1];
         button.Fun = FunMacro;
