@@ -1,6 +1,9 @@
 #include "storage/ChangeDetection.h"
 
 #include "storage/MacroFile.h"
+#include "storage/MouseMacroSlots.h"
+
+#include <vector>
 
 namespace {
 bool generalDiffers(const SettingsBlock &w, const SettingsBlock &l)
@@ -42,10 +45,12 @@ bool slotDiffers(const ButtonSlot &a, const ButtonSlot &b)
     return usesMacroFile(a.Fun) && readMacroFile(a.macroname).writeSign;
 }
 
-bool buttonsDiffer(const ProfileRecord &w, const ProfileRecord &l)
+// Only the slots the button table sends: a binding the model has no button for never
+// reaches the mouse, nor does its macro's change mark.
+bool buttonsDiffer(const ProfileRecord &w, const ProfileRecord &l, const std::vector<int> &sent)
 {
-    for (int n = 0; n < ButtonSlotCount; ++n) {
-        if (slotDiffers(w.buttons[n], l.buttons[n]))
+    for (int n : sent) {
+        if (slotDiffers(w.buttons[size_t(n)], l.buttons[size_t(n)]))
             return true;
     }
     return false;
@@ -76,6 +81,7 @@ bool sentLightingDiffers(const SettingsBlock &working, const SettingsBlock &last
 int detectChanges(const SettingsBlock &working, const SettingsBlock &lastWritten, int profiles)
 {
     int mask = generalDiffers(working, lastWritten) ? ChangeGeneral : 0;
+    const std::vector<int> sent = tableButtonSlots();
     for (int i = 0; i < ProfileCount; ++i) {
         if (!(profiles & (1 << i)))
             continue;
@@ -83,7 +89,7 @@ int detectChanges(const SettingsBlock &working, const SettingsBlock &lastWritten
         const ProfileRecord &l = lastWritten.profiles[i];
         if (!(mask & ChangeDpi) && stagesDiffer(w, l))
             mask |= ChangeDpi;
-        if (!(mask & ChangeButtons) && buttonsDiffer(w, l))
+        if (!(mask & ChangeButtons) && buttonsDiffer(w, l, sent))
             mask |= ChangeButtons;
         const int lit = lightingProfileIndex(i);
         if (!(mask & ChangeLighting) && lightingDiffers(working.profiles[lit], lastWritten.profiles[lit]))
@@ -107,13 +113,14 @@ int waitingProfiles(const SettingsBlock &working, const SettingsBlock &lastWritt
 {
     const int current = safeProfileIndex(working.currentProfile);
     int waiting = 0;
+    const std::vector<int> sent = tableButtonSlots();
     for (int i = 0; i < ProfileCount; ++i) {
         if (i == current)
             continue;
         const ProfileRecord &w = working.profiles[i];
         const ProfileRecord &l = lastWritten.profiles[i];
         // The active stage reaches the mouse only in the settings packet naming the profile.
-        if (w.dpi != l.dpi || stagesDiffer(w, l) || buttonsDiffer(w, l)
+        if (w.dpi != l.dpi || stagesDiffer(w, l) || buttonsDiffer(w, l, sent)
             || sentLightingDiffers(working, lastWritten, i))
             waiting |= 1 << i;
     }

@@ -4,12 +4,14 @@
 #include "storage/ConfigIni.h"
 #include "storage/FileCopy.h"
 #include "storage/MacroFile.h"
+#include "storage/MouseMacroSlots.h"
 #include "storage/ProfileFiles.h"
 #include "storage/ProfileList.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -117,8 +119,12 @@ int resetButtonsUsingMacro(SettingsBlock &block, const QString &name)
 
 int profilesUsingMacro(const SettingsBlock &block, const QString &name)
 {
+    const std::vector<int> sent = tableButtonSlots();
     int mask = 0;
-    forEachButtonUsing(block, name, [&mask](const ButtonSlot &, int p, size_t) { mask |= 1 << p; });
+    forEachButtonUsing(block, name, [&mask, &sent](const ButtonSlot &, int p, size_t i) {
+        if (std::find(sent.begin(), sent.end(), int(i)) != sent.end())
+            mask |= 1 << p;
+    });
     return mask;
 }
 

@@ -26,7 +26,8 @@ CopyResult copyMacroFile(const QString &from, const QString &to, TargetFolder fo
 // Button slots of the block's five profiles whose macro or recoil function names
 // the macro.
 int countButtonsUsingMacro(const SettingsBlock &block, const QString &name);
-// Bit i set for each profile i of the block with such a slot.
+// Bit i set for each profile i of the block with such a slot among those the button
+// table sends (a button the model lacks runs nothing on the mouse).
 int profilesUsingMacro(const SettingsBlock &block, const QString &name);
 // Marks as waiting, before the macro's file or name changes, each profile whose
 // buttons run it in the window or as last written; false when the mark failed.

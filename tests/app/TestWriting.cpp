@@ -728,6 +728,29 @@ private slots:
         QCOMPARE(macroRunBy(mouse.state(), 0, buttons[0]), keyMacroRows(4));
     }
 
+    // Macros bound to a button the model lacks never reach the mouse: neither a change
+    // mark nor a missing file makes a profile wait, before or after a restart.
+    void bindingsTheMouseNeverGetsMarkNothing()
+    {
+        WindowFixture fixture;
+        FakeMouse &mouse = FakeMouse::instance();
+        fixture.openSettled();
+        const int hidden = int(tableButtonSlots().size()) - 2;
+        QVERIFY(hidden < 40 && writeKeyMacro("M", 4, WriteSign::Mark));
+        for (int p = 0; p < ProfileCount; ++p)
+            bindMacro(p, hidden, p % 2 ? "M" : "Gone");
+        ModalScript script;
+        writeConfigDiff(1);
+        for (int round = 0; round < 2; ++round) {
+            click(MousecfgWidgetProbe(*fixture.window).button(Apply));
+            fixture.reopen();
+        }
+        QCOMPARE(workingSettings.profiles[4].buttons[size_t(hidden)].macroname, QString("Gone"));
+        QCOMPARE(mouse.state().sessionEnds, 1);
+        QCOMPARE(script.messages, QStringList());
+        QVERIFY(takeMacroWriteSign("M"));
+    }
+
     // The mouse switched to profile 2 while the program was closed: the first write of the
     // window's profile 1 makes the mouse's profile 1 again and writes its table there.
     void firstWriteLandsInTheWindowsProfile()

@@ -209,32 +209,37 @@ private slots:
     }
 
     // The mark counts as a change for as long as it is set: only the upload of the
-    // macro uses it up.
+    // macro uses it up. On a button the model lacks it never goes out: no change.
     void macroChangeMarkCountsUntilSent_data()
     {
         QTest::addColumn<int>("fun");
-        QTest::newRow("macro") << int(FunMacro);
-        QTest::newRow("gun file") << int(FunGunFile);
+        QTest::addColumn<int>("button");
+        QTest::newRow("macro") << int(FunMacro) << 1;
+        QTest::newRow("gun file") << int(FunGunFile) << 1;
+        QTest::newRow("wheel") << int(FunMacro) << 41;
+        QTest::newRow("a button the model lacks") << int(FunMacro) << 39;
     }
     void macroChangeMarkCountsUntilSent()
     {
         QFETCH(int, fun);
+        QFETCH(int, button);
         TestAppFolder folder;
         SettingsBlock last = plainBlock();
-        last.profiles[2].buttons[7].Fun = fun;
-        last.profiles[2].buttons[7].macroname = "Rapid";
+        last.profiles[2].buttons[size_t(button)].Fun = fun;
+        last.profiles[2].buttons[size_t(button)].macroname = "Rapid";
         const SettingsBlock work = last;
         QCOMPARE(detectSettingsChanges(work, last), 0);
         writeMacro("Rapid", 1);
         for (int call = 0; call < 2; ++call) {
-            QCOMPARE(detectSettingsChanges(work, last), int(ChangeButtons));
+            QCOMPARE(detectSettingsChanges(work, last), button == 39 ? 0 : int(ChangeButtons));
             QCOMPARE(writeSign("Rapid"), 1);
         }
         writeMacro("Rapid", 0);
         QCOMPARE(detectSettingsChanges(work, last), 0);
     }
 
-    // Switching a slot from one macro or gun file to another is a change.
+    // Switching a slot from one macro or gun file to another is a change (of a button
+    // the mouse has).
     void otherMacroNameIsAChange_data()
     {
         macroChangeMarkCountsUntilSent_data();
@@ -242,16 +247,20 @@ private slots:
     void otherMacroNameIsAChange()
     {
         QFETCH(int, fun);
+        QFETCH(int, button);
         TestAppFolder folder;
         SettingsBlock last = plainBlock();
-        last.profiles[0].buttons[0].Fun = fun;
-        last.profiles[0].buttons[0].macroname = "First";
+        ButtonSlot &slot = last.profiles[0].buttons[size_t(button)];
+        slot.Fun = fun;
+        slot.macroname = "First";
         SettingsBlock work = last;
-        work.profiles[0].buttons[0].macroname = "Second";
-        QCOMPARE(detectSettingsChanges(work, last), int(ChangeButtons));
-        work.profiles[0].buttons[0].KeyInfo[5].key++;
-        work.profiles[0].buttons[0].macroname = "First";
-        QCOMPARE(detectSettingsChanges(work, last), int(ChangeButtons));
+        ButtonSlot &edited = work.profiles[0].buttons[size_t(button)];
+        const int change = button == 39 ? 0 : int(ChangeButtons);
+        edited.macroname = "Second";
+        QCOMPARE(detectSettingsChanges(work, last), change);
+        edited.KeyInfo[5].key++;
+        edited.macroname = "First";
+        QCOMPARE(detectSettingsChanges(work, last), change);
     }
 
     // Detection leaves every mark as it is, whichever difference it meets first.
