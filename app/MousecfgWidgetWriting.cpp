@@ -117,7 +117,7 @@ void MousecfgWidget::writeToMouse(bool sendAll)
             showMessage(TwoButtons, "Mouse is sleeping or not connected.");
         else if (thread.result() == QuorProcessThread::ResultTooManyMacros)
             showMessageText(OneButton, QObject::tr("The profiles use more than 20 macros; the mouse holds 20. "
-                                                   "Nothing was written."));
+                                                   "The settings were saved; nothing was sent to the mouse."));
         else if (thread.result() != QuorProcessThread::ResultWritten)
             showMessage(TwoButtons, "Send data failed, please try again.");
         if (!thread.settingsSaved())

@@ -715,7 +715,8 @@ private slots:
             QCOMPARE(mouse.commandSequence().contains(char(0x46)), slot < 2);
         }
         QCOMPARE(script.messages,
-                 QStringList{"The profiles use more than 20 macros; the mouse holds 20. Nothing was written."});
+                 QStringList{"The profiles use more than 20 macros; the mouse holds 20. The settings were saved; "
+                             "nothing was sent to the mouse."});
         QCOMPARE(readConfigDiff(), 1);
         ProfileRecord file;
         loadProfile(0, file, profileFilePath("Profile 3"));

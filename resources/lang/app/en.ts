@@ -108,8 +108,8 @@
         <translation>The macro file %1 is missing.</translation>
     </message>
     <message>
-        <source>The profiles use more than 20 macros; the mouse holds 20. Nothing was written.</source>
-        <translation>The profiles use more than 20 macros; the mouse holds 20. Nothing was written.</translation>
+        <source>The profiles use more than 20 macros; the mouse holds 20. The settings were saved; nothing was sent to the mouse.</source>
+        <translation>The profiles use more than 20 macros; the mouse holds 20. The settings were saved; nothing was sent to the mouse.</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>

@@ -108,8 +108,8 @@
         <translation>宏文件 %1 不存在。</translation>
     </message>
     <message>
-        <source>The profiles use more than 20 macros; the mouse holds 20. Nothing was written.</source>
-        <translation>配置文件使用的宏超过 20 个；鼠标只能保存 20 个。未写入任何内容。</translation>
+        <source>The profiles use more than 20 macros; the mouse holds 20. The settings were saved; nothing was sent to the mouse.</source>
+        <translation>配置文件使用的宏超过 20 个；鼠标只能保存 20 个。设置已保存；未向鼠标发送任何内容。</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>

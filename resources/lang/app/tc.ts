@@ -108,8 +108,8 @@
         <translation>巨集檔案 %1 不存在。</translation>
     </message>
     <message>
-        <source>The profiles use more than 20 macros; the mouse holds 20. Nothing was written.</source>
-        <translation>設定檔使用的巨集超過 20 個；滑鼠只能保存 20 個。未寫入任何內容。</translation>
+        <source>The profiles use more than 20 macros; the mouse holds 20. The settings were saved; nothing was sent to the mouse.</source>
+        <translation>設定檔使用的巨集超過 20 個；滑鼠只能保存 20 個。設定已儲存；未向滑鼠傳送任何內容。</translation>
     </message>
     <message>
         <source>The file could not be saved.</source>
