@@ -114,12 +114,14 @@ int benchApply(MousecfgWidget &window, int rounds)
     for (int i = 0; i < rounds; ++i) {
         writeConfigDiff(1);
         FakeMouse::instance().clearLog();
+        const int ends = FakeMouse::instance().state().sessionEnds;
         QElapsedTimer clock;
         clock.start();
         apply->click();
         const double wall = clock.nsecsElapsed() / 1e6;
         const int mandated = 10 * uploadWrites();
-        failures += FakeMouse::instance().state().sessionEnds == 0;
+        // The mouse's count runs on over the rounds: a round that ended no session failed.
+        failures += FakeMouse::instance().state().sessionEnds == ends;
         const double save = saveMs();
         std::printf("round %d: wall %.1f ms, mandated pauses %d ms (%d writes), ratio %.3f, saving the files "
                     "%.1f ms before the upload (%.1f%% of the wall time)\n",
