@@ -4,6 +4,7 @@
 #include "device/BatteryThreadControl.h"
 #include "device/DeviceTable.h"
 #include "device/HostActions.h"
+#include "platform/BlockedClose.h"
 #include "storage/AppFolder.h"
 #include "storage/ProfileFiles.h"
 #include "storage/ProfileNames.h"
@@ -204,6 +205,11 @@ void MousecfgWidget::createTrayActions()
     connect(m_loadConfigAction.get(), &QAction::triggered, this, &MousecfgWidget::showOrWarn);
     m_quitAction = std::make_unique<QuorAction>(tr("&Quit"), this);
     connect(m_quitAction.get(), &QAction::triggered, this, &MousecfgWidget::requestQuit);
+    // Qt drops the window manager's close while a dialog is open; it is a quit all the same.
+    watchBlockedCloses(this, [this](QWindow *window) {
+        if (window == windowHandle())
+            requestQuit();
+    });
 }
 
 void MousecfgWidget::createTrayIcon(const QIcon &icon)

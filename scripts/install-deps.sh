@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ make cmake pkg-config
-  qtbase5-dev qttools5-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
   libhidapi-dev libudev-dev
   dbus
   fonts-dejavu-core

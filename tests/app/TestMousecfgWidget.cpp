@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <utility>
 
@@ -286,18 +287,21 @@ private slots:
         QCOMPARE(window.isVisible(), hidden);
     }
 
-    // The tray's Quit while a box is open brings the window and the box to the front,
-    // wherever the window was; the program ends once the box has closed.
+    // The tray's Quit (or the window manager's close) while a box is open brings the window
+    // and the box to the front, wherever the window was; the program ends once the box has closed.
     void trayQuitShowsWhatHoldsIt_data()
     {
         QTest::addColumn<int>("before");
-        QTest::newRow("behind another window") << 0;
-        QTest::newRow("minimised") << 1;
-        QTest::newRow("hidden") << 2;
+        QTest::addColumn<bool>("windowSystemClose");
+        QTest::newRow("behind another window") << 0 << false;
+        QTest::newRow("minimised") << 1 << false;
+        QTest::newRow("hidden") << 2 << false;
+        QTest::newRow("window manager's close") << 0 << true;
     }
     void trayQuitShowsWhatHoldsIt()
     {
         QFETCH(int, before);
+        QFETCH(bool, windowSystemClose);
         WindowFixture fixture;
         MousecfgWidget &window = fixture.openSettled();
         MousecfgWidgetProbe probe(window);
@@ -313,7 +317,10 @@ private slots:
             before == 1 ? window.showMinimized() : before == 2 ? window.hide() : void();
             other.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &other);
-            probe.quitAction()->trigger();
+            if (windowSystemClose)
+                QWindowSystemInterface::handleCloseEvent(window.windowHandle());
+            else
+                probe.quitAction()->trigger();
             QTRY_COMPARE(QApplication::activeWindow(), box);
             inSight = window.isVisible() && !window.isMinimized() && box->isVisible();
         };
@@ -327,6 +334,21 @@ private slots:
         QVERIFY(inSight);
         QCOMPARE(script.messages.size(), 1);
         QVERIFY(!boxOpenAtQuit);
+    }
+
+    // With no box open the window manager's close ends the program at once.
+    void windowSystemCloseQuits()
+    {
+        WindowFixture fixture;
+        MousecfgWidget &window = fixture.openSettled();
+        window.show();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QObject loop;
+        QTimer::singleShot(0, &loop, [&] { QWindowSystemInterface::handleCloseEvent(window.windowHandle()); });
+        QTimer::singleShot(15000, &loop, [] { QCoreApplication::exit(3); });
+        const int ended = QCoreApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(ended, 0);
     }
 
     void closeButtonWithoutTrayMinimises()

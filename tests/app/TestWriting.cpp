@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 enum Button { Export = 4, Import = 5, Reset = 6, Add = 7, ResetAll = 10, Ok = 11, Apply = 13, Load = 14, Save = 15 };
@@ -1185,10 +1186,19 @@ private slots:
     }
 
     // Escape and close leave the busy dialog up; status news and a quit wait for the thread.
+    // The quit comes from the tray or from the window manager closing the blocked window.
+    void busyDialogHoldsUntilTheThreadEnds_data()
+    {
+        QTest::addColumn<bool>("windowSystemClose");
+        QTest::newRow("tray's Quit") << false;
+        QTest::newRow("window manager's close") << true;
+    }
     void busyDialogHoldsUntilTheThreadEnds()
     {
+        QFETCH(bool, windowSystemClose);
         WindowFixture fixture;
         MousecfgWidget &window = fixture.openSettled();
+        window.show();
         MousecfgWidgetProbe probe(window);
         FakeMouse &mouse = FakeMouse::instance();
         mouse.setWriteDelayMs(10);
@@ -1200,7 +1210,10 @@ private slots:
             QTest::keyClick(busy, Qt::Key_Escape);
             busy->close();
             window.slotRefreshStatus(3, 0, 1, 0);
-            probe.quitAction()->trigger();
+            if (windowSystemClose)
+                QWindowSystemInterface::handleCloseEvent(window.windowHandle());
+            else
+                probe.quitAction()->trigger();
             QTimer::singleShot(100, busy, [&, busy] {
                 survived = busy->isVisible();
                 profileMeanwhile = workingSettings.currentProfile;
@@ -1210,13 +1223,14 @@ private slots:
             endsAtQuit = window.isWriting() ? -2 : mouse.state().sessionEnds;
         });
         QTimer::singleShot(0, this, [&] { click(probe.button(Apply)); });
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        QTimer guard; // ends a quit that never comes
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
         guard.start(15000);
-        QCoreApplication::exec();
+        const int ended = QCoreApplication::exec();
         guard.stop();
         disconnect(watch);
         QApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(ended, 0);
         QVERIFY(survived);
         QCOMPARE(profileMeanwhile, 0);
         QCOMPARE(endsAtQuit, 1);
