@@ -6,8 +6,8 @@
 #include "device/HostActions.h"
 #include "platform/BlockedClose.h"
 #include "storage/AppFolder.h"
+#include "storage/ConfigIni.h"
 #include "storage/ProfileFiles.h"
-#include "storage/ProfileNames.h"
 #include "storage/StartupLoad.h"
 #include "widgets/KeyboardFocus.h"
 #include "widgets/QuorAction.h"
@@ -179,11 +179,27 @@ void MousecfgWidget::loadLanguage()
     m_translator = new QTranslator(this);
 }
 
+// What the load mended waits for the mouse before anything else is written; the
+// profiles that took factory values are told when the window shows.
 void MousecfgWidget::loadSettingsBlocks()
 {
-    loadAllSettings(lastWrittenSettings);
-    repairSlotNames(lastWrittenSettings, RepairedSlots::Load);
+    const LoadRepairs repairs = loadRepairedSettings(lastWrittenSettings);
     adoptLastWrittenBlock();
+    m_iUnmarkedSlots |= repairs.mended;
+    if (!markMendedSlots())
+        m_bMarkFailureToTell = true;
+    for (const QString &name : repairs.reset) {
+        if (!m_toldResetProfiles.contains(name) && !m_resetProfilesToTell.contains(name))
+            m_resetProfilesToTell << name;
+    }
+}
+
+bool MousecfgWidget::markMendedSlots()
+{
+    if (m_iUnmarkedSlots && !markProfilesWaiting(m_iUnmarkedSlots))
+        return false;
+    m_iUnmarkedSlots = 0;
+    return true;
 }
 
 // Every load ends here: a stored profile index of 5 or more becomes 0, so the next
@@ -309,8 +325,12 @@ void MousecfgWidget::writePendingDefaultProfile()
         return;
     m_bDefaultProfilePending = false;
     writeDefaultProfileFile();
-    if (!deferWhileBusy([this] { tellIfInstallDamaged(); }))
+    const auto tell = [this] {
         tellIfInstallDamaged();
+        tellLoadRepairs();
+    };
+    if (!deferWhileBusy(tell))
+        tell();
 }
 
 void MousecfgWidget::paintEvent(QPaintEvent *)

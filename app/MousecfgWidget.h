@@ -164,6 +164,9 @@ private:
     void loadLanguage();
     void loadSettingsBlocks();
     void adoptLastWrittenBlock();
+    // Stores the slots the load mended as waiting for the mouse; false when Config.ini
+    // cannot take them (they are tried again before the next write).
+    bool markMendedSlots();
     void writePendingDefaultProfile();
     void openCurrentDevice();
     void createTrayActions();
@@ -214,6 +217,8 @@ private:
     void saveConfiguration();
     void loadConfiguration();
     void tellIfInstallDamaged();
+    // Names the profiles the load gave factory values, once a run each.
+    void tellLoadRepairs();
     void resetProfile();
     void resetAllProfiles();
     void confirmAndClose();
@@ -281,6 +286,11 @@ private:
     int m_bDevicePresent = 0;
     bool m_bDefaultProfilePending = false;
     bool m_bInstallDamageTold = false;
+    // Slots the load mended that are not yet stored as waiting for the mouse.
+    int m_iUnmarkedSlots = 0;
+    bool m_bMarkFailureToTell = false;
+    QStringList m_resetProfilesToTell;
+    QStringList m_toldResetProfiles;
     int m_iBatteryFull = BatteryFullDefault;
     BatteryThreadControl *m_batteryControl = nullptr;
     QuorBtnWindow *m_btnWindow = nullptr;

@@ -293,6 +293,9 @@ void MousecfgWidget::reloadForCurrentMouse(bool relayout, bool selectFirstKey)
         selectKeyButton(0, 0);
     updateArrowButtons();
     refreshPages();
+    // Before the window first shows, its first paint tells.
+    if (!m_bDefaultProfilePending && !deferWhileBusy([this] { tellLoadRepairs(); }))
+        tellLoadRepairs();
 }
 
 void MousecfgWidget::slot_show_mousename(QAction *action)

@@ -164,12 +164,15 @@ void MousecfgWidget::copyProfile()
 }
 
 // The current slot is to take other files, and so is each slot whose name Config.ini is to
-// take with the current one's: they wait for the mouse before any file changes.
+// take with the current one's: they wait for the mouse before any file changes, with the
+// slots the load mended that are not stored as waiting yet.
 bool MousecfgWidget::markSlotsWaiting()
 {
     const int current = 1 << safeProfileIndex(workingSettings.currentProfile);
-    if (markProfilesWaiting(current | slotNamesToStore(workingSettings)))
+    if (markProfilesWaiting(current | slotNamesToStore(workingSettings) | m_iUnmarkedSlots)) {
+        m_iUnmarkedSlots = 0;
         return true;
+    }
     showMessage(OneButton, "The settings could not be saved.");
     return false;
 }

@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 constexpr int ExportButton = 4, ImportButton = 5, ResetButton = 6, AddButton = 7, DeleteButton = 8,
               CopyButton = 9, ResetAllButton = 10, OkButton = 11, CancelButton = 12, ApplyButton = 13,
@@ -91,6 +93,9 @@ void MousecfgWidget::writeToMouse(bool sendAll)
 {
     if (m_bWriting)
         return;
+    // Slots the load mended wait too; a Config.ini that still cannot take them fails the
+    // write's own mark as well, which says so.
+    markMendedSlots();
     QuorProcessDialog dialog(this);
     QuorProcessThread thread;
     thread.setSendAll(sendAll);
@@ -259,7 +264,7 @@ void MousecfgWidget::loadConfiguration()
         showMessage(OneButton, "The file is not a complete configuration file.");
         return;
     }
-    repairSlotNames(loaded, RepairedSlots::KeepRecords);
+    repairSlotNames(loaded);
     renameRepeatedSlotNames(loaded);
     if (loadReplacesStoredProfile(loaded, workingSettings)
         && showMessage(TwoButtons, "Are you sure you want replace the stored profiles of the same name?")
@@ -282,6 +287,22 @@ void MousecfgWidget::tellIfInstallDamaged()
         return;
     m_bInstallDamageTold = true;
     showMessage(OneButton, "The install is damaged: the built-in settings are used.");
+}
+
+// A load that found damaged slot files (or no usable name) names those profiles once a
+// run, and says when Config.ini could not mark them.
+void MousecfgWidget::tellLoadRepairs()
+{
+    if (!m_resetProfilesToTell.isEmpty()) {
+        const QStringList names = std::exchange(m_resetProfilesToTell, {});
+        m_toldResetProfiles << names;
+        const QString list = names.join(QStringLiteral(", "));
+        showMessageText(OneButton, QObject::tr("These profiles were damaged; the factory values take the place of "
+                                               "what their files lack: %1")
+                                       .arg(list));
+    }
+    if (std::exchange(m_bMarkFailureToTell, false))
+        showMessage(OneButton, "The settings could not be saved.");
 }
 
 void MousecfgWidget::resetProfile()

@@ -21,6 +21,9 @@
 namespace {
 const QString kProfileSuffix = QStringLiteral(".prof");
 const QString kDefaultProfileName = QStringLiteral("DefaultProfile");
+// The longest file name Linux file systems take, in bytes, less the room a write needs
+// beside the file: its lock file (".lock") and the temporary file (".XXXXXX").
+constexpr int MaxFileNameBytes = 255 - 7;
 
 // A record as this process last saved it into a file, with the digest of the file's
 // text then. While the file's bytes are still those, saving the same record into it
@@ -134,10 +137,35 @@ bool saveProfileKey(const QString &name, const QString &key, int value)
 }
 }
 
-bool isSafeProfileName(const QString &name)
+bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool fitsProfileFileName(const QString &name)
+{
+    return (name + kProfileSuffix).toUtf8().size() <= MaxFileNameBytes;
+}
+
+bool isSafeProfileName(const QString &name)
+{
+    return isPlainFileName(name) && fitsProfileFileName(name);
+}
+
+// A surrogate pair is one character: it is kept or cut whole.
+QString fittedProfileName(const QString &name, const QString &tail)
+{
+    int room = MaxFileNameBytes - (tail + kProfileSuffix).toUtf8().size();
+    int end = 0;
+    while (end < name.size()) {
+        const int next = end + (name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+        room -= name.midRef(end, next - end).toUtf8().size();
+        if (room < 0)
+            break;
+        end = next;
+    }
+    return name.left(end) + tail;
 }
 
 bool isTemplateProfileName(const QString &name)
@@ -224,14 +252,17 @@ void loadProfileFile(ProfileRecord &record, const QString &name)
         loadProfile(0, record, path);
 }
 
-void loadSlotProfile(ProfileRecord &record, const QString &name)
+SlotFile loadSlotProfile(ProfileRecord &record, const QString &name)
 {
     resetProfileToDefaults(record);
     const QString path = existingProfileFile(name);
-    if (!path.isEmpty()
-        && !readHeldProfileKeys(IniFile(path), profileSection(0, path), record,
-                                LedSwitchKeys::Stored))
-        qDebug() << "Profile file" << path << "is incomplete; its missing keys take the factory values";
+    if (path.isEmpty())
+        return SlotFile::Missing;
+    const IniFile ini(path);
+    if (readHeldProfileKeys(ini, profileSection(0, path), record, LedSwitchKeys::Stored) && !ini.lastLineCut())
+        return SlotFile::Whole;
+    qDebug() << "Profile file" << path << "is incomplete; its missing keys take the factory values";
+    return SlotFile::Damaged;
 }
 
 bool saveProfileDpi(const QString &name, int stage)

@@ -4,12 +4,20 @@
 
 #include <QString>
 
-// configDirPath() + "/Profile/" + name + ".prof"; empty when the name is empty or
-// could leave the Profile folder (a "/" or "\", or a bare "." or "..").
+// configDirPath() + "/Profile/" + name + ".prof"; empty when the name is not safe.
 QString profileFilePath(const QString &name);
 // The same rule for the per-model tree: configDirPath() + "/" + product + "/Profile/".
 QString modelProfileFilePath(const QString &productName, const QString &name);
+// Not empty and cannot leave the Profile folder (no "/" or "\", not a bare "." or "..").
+bool isPlainFileName(const QString &name);
+// Whether name + ".prof" fits in a file name that can be written: 255 bytes in UTF-8,
+// less the 7 that the writer's lock and temporary files add to it.
+bool fitsProfileFileName(const QString &name);
+// A name that gives a profile file: plain, and it fits.
 bool isSafeProfileName(const QString &name);
+// The name cut at a character boundary so that it, the tail and ".prof" fit in a file
+// name; then the tail.
+QString fittedProfileName(const QString &name, const QString &tail = QString());
 // "DefaultProfile": the file of the factory profile, which writeDefaultProfileFile
 // rewrites after each load of the settings.
 bool isTemplateProfileName(const QString &name);
@@ -34,8 +42,9 @@ void loadProfileFile(ProfileRecord &record, const QString &name);
 // A slot's profile: the keys its file lacks (all of them when there is no file, the
 // key of a last line cut short) take the factory profile's values, and a button slot
 // lacking any key takes the factory one whole.
-// The file is not changed.
-void loadSlotProfile(ProfileRecord &record, const QString &name);
+// The file is not changed. Damaged: a file that is cut short, cannot be read or lacks keys.
+enum class SlotFile { Missing, Whole, Damaged };
+SlotFile loadSlotProfile(ProfileRecord &record, const QString &name);
 // Write only the stage or the report-rate code, into the file existingProfileFile
 // finds; false when there is none or it cannot be written.
 bool saveProfileDpi(const QString &name, int stage);

@@ -13,13 +13,37 @@ bool profileFileExists(const QString &name)
     return !existingProfileFile(name).isEmpty();
 }
 
+// The name is cut where the copy name would not fit in a file name.
 template <class Taken>
 QString freeCopyName(const QString &name, Taken taken)
 {
-    QString target = name + QStringLiteral(" copy");
+    QString target = fittedProfileName(name, QStringLiteral(" copy"));
     for (int m = 2; taken(target); ++m)
-        target = name + QStringLiteral(" copy %1").arg(m);
+        target = fittedProfileName(name, QStringLiteral(" copy %1").arg(m));
     return target;
+}
+
+// Taken by a file in either tree or by a slot.
+auto takenByFileOrSlot(const SettingsBlock &block)
+{
+    return [&names = block.names](const QString &candidate) {
+        return profileFileExists(candidate) || std::find(names.begin(), names.end(), candidate) != names.end();
+    };
+}
+
+// A name too long for a file is cut to fit; a cut that another slot holds takes a copy
+// name. Any other unusable name takes "Profile <slot + 1>", else the lowest free one.
+QString repairedSlotName(const SettingsBlock &block, int slot)
+{
+    const QString &stored = block.names[size_t(slot)];
+    if (isPlainFileName(stored) && !fitsProfileFileName(stored)) {
+        const QString cut = fittedProfileName(stored);
+        return isNameUsedByOtherSlotOf(block, slot, cut) ? freeCopyName(stored, takenByFileOrSlot(block)) : cut;
+    }
+    QString name = QStringLiteral("Profile %1").arg(slot + 1);
+    for (int n = 1; isNameUsedByOtherSlotOf(block, slot, name); ++n)
+        name = QStringLiteral("Profile %1").arg(n);
+    return name;
 }
 
 // The walk's order over the other entries of the list.
@@ -70,32 +94,31 @@ NewProfileName checkNewProfileName(const QString &name)
     return profileFileExists(name) ? NewProfileName::Exists : NewProfileName::Accepted;
 }
 
-void repairSlotNames(SettingsBlock &block, RepairedSlots records)
+int repairSlotNames(SettingsBlock &block)
 {
+    int repaired = 0;
     for (int i = 0; i < ProfileCount; ++i) {
         const QString &stored = block.names[size_t(i)];
         if (isSafeProfileName(stored) && !isTemplateProfileName(stored))
             continue;
-        QString name = QStringLiteral("Profile %1").arg(i + 1);
-        for (int n = 1; isNameUsedByOtherSlotOf(block, i, name); ++n)
-            name = QStringLiteral("Profile %1").arg(n);
-        block.names[size_t(i)] = name;
-        if (records == RepairedSlots::Load && profileFileExists(name))
-            loadSlotProfile(block.profiles[size_t(i)], name);
+        block.names[size_t(i)] = repairedSlotName(block, i);
+        repaired |= 1 << i;
     }
+    return repaired;
 }
 
-void renameRepeatedSlotNames(SettingsBlock &block)
+int renameRepeatedSlotNames(SettingsBlock &block)
 {
     auto &names = block.names;
+    int renamed = 0;
     for (int i = 1; i < ProfileCount; ++i) {
         const auto earlier = names.begin() + i;
         if (std::find(names.begin(), earlier, names[size_t(i)]) == earlier)
             continue;
-        names[size_t(i)] = freeCopyName(names[size_t(i)], [&names](const QString &candidate) {
-            return profileFileExists(candidate) || std::find(names.begin(), names.end(), candidate) != names.end();
-        });
+        names[size_t(i)] = freeCopyName(names[size_t(i)], takenByFileOrSlot(block));
+        renamed |= 1 << i;
     }
+    return renamed;
 }
 
 bool loadReplacesStoredProfile(const SettingsBlock &loaded, const SettingsBlock &current)

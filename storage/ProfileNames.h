@@ -12,7 +12,8 @@
 bool isDefaultProfileName(const QString &name);
 // "Profile <n>" with the lowest n from 1 up whose file does not exist.
 QString newProfileName();
-// name + " copy", else name + " copy <m>" with the lowest m from 2 up whose file does not exist.
+// name + " copy", else name + " copy <m>" with the lowest m from 2 up whose file does not exist;
+// the name is cut so that the copy name fits in a file name.
 QString copyProfileName(const QString &name);
 
 enum class NewProfileName {
@@ -26,14 +27,16 @@ NewProfileName checkNewProfileName(const QString &name);
 // A slot whose stored name gives no profile file (empty, or a path that leaves the
 // folder) would never be saved, and one named as the factory profile's file would
 // lose its values to the next load: it takes "Profile <slot + 1>", else the lowest
-// "Profile <n>" that no other slot holds; with Load, also that file's profile.
-enum class RepairedSlots { Load, KeepRecords };
-void repairSlotNames(SettingsBlock &block, RepairedSlots records);
+// "Profile <n>" that no other slot holds. A name too long for a file name is cut to
+// fit instead; when another slot holds the cut name, it takes a copy name of it.
+// The records stay; the result has bit i set for each slot renamed.
+int repairSlotNames(SettingsBlock &block);
 
 // Slots of one name share one file, so a restart would give them the first one's
 // values: a slot whose name an earlier slot holds takes the copy name (as
-// copyProfileName gives it) that neither a file nor a slot holds.
-void renameRepeatedSlotNames(SettingsBlock &block);
+// copyProfileName gives it) that neither a file nor a slot holds. Bit i set for each
+// slot renamed.
+int renameRepeatedSlotNames(SettingsBlock &block);
 
 // Whether writing the loaded block would replace a stored profile file that no slot of
 // the current block holds: every slot's file is written with its record.

@@ -5,7 +5,9 @@
 #include "storage/ModelDescriptor.h"
 #include "storage/ProfileFiles.h"
 #include "storage/ProfileKeys.h"
+#include "storage/ProfileNames.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -36,6 +38,28 @@ void loadAllSettings(SettingsBlock &block)
     for (int i = 0; i < ProfileCount; ++i)
         loadSlotProfile(block.profiles[i], block.names[i]);
     loadButtonMatrix(buttonMatrix.data());
+}
+
+// A slot whose stored name was unusable and whose new name has no file took the
+// factory values as well.
+LoadRepairs loadRepairedSettings(SettingsBlock &block)
+{
+    readBlockHeader(IniFile(configIniPath()), block);
+    const std::array<QString, ProfileCount> stored = block.names;
+    const int repaired = repairSlotNames(block);
+    const std::array<QString, ProfileCount> sources = block.names;
+    renameRepeatedSlotNames(block);
+    LoadRepairs repairs;
+    for (int i = 0; i < ProfileCount; ++i) {
+        const SlotFile file = loadSlotProfile(block.profiles[i], sources[i]);
+        const bool lost = file == SlotFile::Missing && (repaired & (1 << i)) && !stored[i].isEmpty();
+        if (file == SlotFile::Damaged || lost)
+            repairs.reset << block.names[i];
+        if (file == SlotFile::Damaged || block.names[i] != stored[i])
+            repairs.mended |= 1 << i;
+    }
+    loadButtonMatrix(buttonMatrix.data());
+    return repairs;
 }
 
 // Also records the names "PROFILE_LIST/<n>", so readProfileList finds the files again.

@@ -23,7 +23,13 @@ QString modelFile(const QString &name)
 void typeName(QLineEdit *edit, const QString &name, bool enter = true)
 {
     edit->clear();
-    QTest::keyClicks(edit, name);
+    // Letters without a key of their own come as key events that carry only the text.
+    for (const QChar c : name) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(edit, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     if (enter)
         QTest::keyClick(edit, Qt::Key_Return);
 }
@@ -163,6 +169,8 @@ private slots:
         QTest::newRow("rename to a path") << ab << QStringList{"A"} << "rename" << "../../x"
                                           << "The profile name is not valid.";
         QTest::newRow("rename to nothing") << ab << QStringList{"A"} << "rename" << "" << "The profile name is not valid.";
+        QTest::newRow("rename to a name too long for a file")
+            << ab << QStringList{"A"} << "rename" << QString(100, QChar(0x4E2D)) << "The profile name is not valid.";
         QTest::newRow("rename onto a file") << ab << QStringList{"A"} << "rename" << "B" << "Profile Exist!";
         QTest::newRow("rename a default name") << ab << QStringList{"Profile 1"} << "rename" << "C"
                                                << "The default Profile cannot be deleted or renamed.";

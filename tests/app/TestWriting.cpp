@@ -15,6 +15,7 @@
 #include "storage/MacroFile.h"
 #include "storage/ModelDescriptor.h"
 #include "storage/MouseMacroSlots.h"
+#include "storage/StartupLoad.h"
 #include "widgets/QuorLineEdit.h"
 #include "widgets/QuorTwoBarSlider.h"
 
@@ -23,6 +24,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTimer>
@@ -408,6 +410,15 @@ private slots:
         QTest::newRow("a slot holds the copy name")
             << QStringList{"Local copy", "Profile 2", "Local", "Local", "Local"}
             << "" << QStringList{"Local copy", "Profile 2", "Local", "Local copy 2", "Local copy 3"};
+        // A name whose file name (and the 7 bytes a write adds) would pass 255 bytes is
+        // cut to fit, a copy name too.
+        const QString cjk(100, QChar(0x4E2D));
+        QTest::newRow("a name too long for a file")
+            << QStringList{"Profile 1", QString(300, 'n'), "Profile 3", "Profile 4", "Profile 5"} << ""
+            << QStringList{"Profile 1", QString(243, 'n'), "Profile 3", "Profile 4", "Profile 5"};
+        QTest::newRow("two names cut alike")
+            << QStringList{cjk, "Profile 2", cjk + "x", "Profile 4", "Profile 5"} << ""
+            << QStringList{cjk.left(81), "Profile 2", cjk.left(79) + " copy", "Profile 4", "Profile 5"};
     }
     void repeatedSlotNamesKeepTheirValues()
     {
@@ -428,11 +439,97 @@ private slots:
         ModalScript script({conf});
         click(MousecfgWidgetProbe(*fixture.window).button(Load));
         QCOMPARE(script.busyDialogs, 1);
+        QCOMPARE(script.messages, QStringList());
         fixture.reopen();
         for (int i = 0; i < ProfileCount; ++i) {
             QCOMPARE(workingSettings.names[size_t(i)], loaded[i]);
             QCOMPARE(int(workingSettings.profiles[size_t(i)].scrollspeed), 11 + i);
         }
+        QCOMPARE(mouseDiffersFrom(workingSettings), QString());
+    }
+
+    // Whatever the start mends in a slot (a file cut short or no INI text, a slot naming
+    // an earlier slot's file, a name that gives no file or too long a one) waits for the
+    // mouse before anything is written; the window names once the profiles that took
+    // factory values, and the first Apply brings every profile of the mouse to the files.
+    // A restart before it mends alike. A Config.ini that cannot be written at start is
+    // told, and the Apply after it is mended marks the slot first.
+    void mendedSlotsReachTheMouse_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("stored"); // the slot's name in Config.ini; empty: unchanged
+        QTest::addColumn<QString>("file");   // what happens to the file of the name it takes
+        QTest::addColumn<QString>("name");   // the name it takes
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("locked"); // Config.ini's lock held by another writer at start
+        // Slot 3 is current.
+        QTest::newRow("current slot's file cut") << 2 << "" << "cut" << "Profile 3" << true << false;
+        QTest::newRow("another slot's file cut") << 0 << "" << "cut" << "Profile 1" << true << false;
+        QTest::newRow("a file of no INI text") << 4 << "" << "garbage" << "Profile 5" << true << false;
+        QTest::newRow("two slots name one file") << 3 << "Profile 2" << "" << "Profile 2 copy" << false << false;
+        QTest::newRow("a name that is a path") << 1 << "../x" << "removed" << "Profile 2" << true << false;
+        QTest::newRow("a name too long for a file")
+            << 4 << QString(100, QChar(0x4E2D)) << "" << QString(81, QChar(0x4E2D)) << true << false;
+        QTest::newRow("two slots name one file, Config.ini locked")
+            << 3 << "Profile 2" << "" << "Profile 2 copy" << false << true;
+    }
+    void mendedSlotsReachTheMouse()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, stored);
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(bool, told);
+        QFETCH(bool, locked);
+        WindowFixture fixture;
+        const QString conf = fixture.folder.path() + "/five.conf";
+        QVERIFY(writeDifferingConfiguration(conf));
+        {
+            ModalScript script({conf});
+            click(MousecfgWidgetProbe(fixture.openSettled()).button(Load));
+            QCOMPARE(readWaitingProfiles(), 0);
+        }
+        fixture.window.reset();
+        if (!stored.isEmpty()) {
+            IniFile ini(configIniPath());
+            ini.setValue(QStringLiteral("Config/Profile%1").arg(slot + 1), stored);
+            QVERIFY(ini.commit());
+        }
+        const QString path = profileFilePath(name);
+        const QByteArray damaged =
+            file == "cut" ? cutShort(readFileBytes(path), "50%") : QByteArray("\0\xff[PROFILE\npollrate\n", 20);
+        QFile slotFile(path);
+        if (file == "removed")
+            QVERIFY(slotFile.remove());
+        else if (!file.isEmpty())
+            QVERIFY(slotFile.open(QIODevice::WriteOnly) && slotFile.write(damaged) == damaged.size());
+        slotFile.close();
+        QStringList boxes;
+        if (told)
+            boxes << QStringLiteral("These profiles were damaged; the factory values take the place of what "
+                                    "their files lack: %1").arg(name);
+        if (locked)
+            boxes << QStringLiteral("The settings could not be saved.");
+        QLockFile configLock(configIniPath() + ".lock");
+        QVERIFY(!locked || configLock.tryLock(0));
+        ModalScript script;
+        for (int start = 1; start <= 2; ++start) {
+            MousecfgWidget &window = fixture.reopen();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(workingSettings.names[size_t(slot)], name);
+            QCOMPARE(readWaitingProfiles(), locked ? 0 : 1 << slot);
+            QTRY_COMPARE(script.messages.size(), start * boxes.size());
+        }
+        configLock.unlock();
+        click(MousecfgWidgetProbe(*fixture.window).button(Apply));
+        QCOMPARE(script.messages, boxes + boxes);
+        SettingsBlock files;
+        loadAllSettings(files);
+        QCOMPARE(files.names[size_t(slot)], name);
+        QCOMPARE(mouseDiffersFrom(files), QString());
+        QCOMPARE(readWaitingProfiles(), 0);
+        QVERIFY(holdsProfile(path));
     }
 
     // A macro that buttons of slots 1 and 3 run, deleted with Yes: each button shows its
@@ -1023,9 +1120,10 @@ private slots:
         const QString path = profileFilePath("Profile 1");
         const QByteArray text = cutShort(readFileBytes(path), cut);
         fixture.folder.writeFile("Configs/Profile/Profile 1.prof", text);
-        writeConfigDiff(1);
+        writeConfigDiff(0);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Profile 1\\.prof\" is incomplete"));
         MousecfgWidget &window = fixture.open();
+        QCOMPARE(readWaitingProfiles(), 1);
         const ProfileRecord &loaded = workingSettings.profiles[0];
         QCOMPARE(loaded.buttons[1].Fun, FunMiddle);
         QCOMPARE(loaded.pollrate, cut == "-2" ? quint8(8) : factory.pollrate);

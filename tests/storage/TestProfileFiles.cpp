@@ -54,6 +54,12 @@ private slots:
         QVERIFY(modelProfileFilePath("../etc", "a").isEmpty());
         for (const char *good : {"Spiel 中 .1", "v1..2", "Best...", ".x"})
             QVERIFY2(isSafeProfileName(QString::fromUtf8(good)), good);
+        // A file name holds 255 bytes, a write adds up to 7 beside it: the longest name
+        // that fits is written.
+        ProfileRecord record;
+        QVERIFY(saveProfileFile(record, QString(81, QChar(0x4E2D))));
+        QVERIFY(saveProfileFile(record, QString(243, 'n')));
+        QVERIFY(profileFilePath(QString(82, QChar(0x4E2D))).isEmpty());
     }
 
     // Every stored field comes back, through the one key set of 8,453 keys.

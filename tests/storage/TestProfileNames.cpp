@@ -1,4 +1,5 @@
 #include "storage/ConfigIni.h"
+#include "storage/ProfileFiles.h"
 #include "storage/ProfileNames.h"
 #include "tests/common/TestAppFolder.h"
 #include "tests/common/TestMain.h"
@@ -57,11 +58,47 @@ private slots:
         initSettingsBlock(block);
         block.names = {QString(), "Profile 4", "B", "a/b", "DefaultProfile"};
         block.profiles[0].mousespeed = 3;
-        repairSlotNames(block, RepairedSlots::KeepRecords);
+        QCOMPARE(repairSlotNames(block), 0b11001);
         QCOMPARE(block.names[0], QStringLiteral("Profile 1"));
         QCOMPARE(block.names[3], QStringLiteral("Profile 2"));
         QCOMPARE(block.names[4], QStringLiteral("Profile 5"));
         QCOMPARE(int(block.profiles[0].mousespeed), 3);
+        // Names too long for a file are cut; a cut another slot holds takes a copy name.
+        const QString cut(243, 'n');
+        block.names = {cut + "a", "B", cut + "b", cut, "C"};
+        QCOMPARE(repairSlotNames(block), 0b101);
+        QCOMPARE(block.names[0], cut.left(238) + " copy");
+        QCOMPARE(block.names[2], cut.left(236) + " copy 2");
+        QCOMPARE(renameRepeatedSlotNames(block), 0);
+    }
+
+    // A name whose file name, with the 7 bytes a write adds beside it, would pass 255
+    // bytes is cut at a character boundary, as much kept as fits; copy names fit too,
+    // also past a file of the first one.
+    void namesTooLongForAFileAreCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kept"); // UTF-16 units of the name a file name keeps
+        QTest::newRow("300 letters") << QString(300, 'n') << 243;
+        QTest::newRow("100 CJK characters") << QString(100, QChar(0x4E2D)) << 81;
+        QTest::newRow("70 characters of 4 bytes") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(70) << 120;
+        QTest::newRow("243 letters fit") << QString(243, 'n') << 243;
+    }
+    void namesTooLongForAFileAreCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kept);
+        TestAppFolder folder;
+        writeCurrentProductName("QM700");
+        QCOMPARE(fittedProfileName(name), name.left(kept));
+        QCOMPARE(isSafeProfileName(name), kept == name.size());
+        QCOMPARE(checkNewProfileName(name), kept == name.size() ? NewProfileName::Accepted : NewProfileName::Unsafe);
+        const QString copy = copyProfileName(name);
+        QVERIFY(isSafeProfileName(copy) && copy.endsWith(" copy") && name.startsWith(copy.chopped(5)));
+        const int base = copy.size() - 5;
+        QVERIFY(!isSafeProfileName(name.left(base + (name.at(base).isHighSurrogate() ? 2 : 1)) + " copy"));
+        folder.writeFile("Configs/QM700/Profile/" + copy + ".prof", "[PROFILE]\n");
+        QVERIFY(isSafeProfileName(copyProfileName(name)) && copyProfileName(name).endsWith(" copy 2"));
     }
 
     void namesFromTheProductFolder()

@@ -96,6 +96,10 @@
         <translation>The file is not a complete configuration file.</translation>
     </message>
     <message>
+        <source>These profiles were damaged; the factory values take the place of what their files lack: %1</source>
+        <translation>These profiles were damaged; the factory values take the place of what their files lack: %1</translation>
+    </message>
+    <message>
         <source>The install is damaged: the built-in settings are used.</source>
         <translation>The install is damaged: the built-in settings are used.</translation>
     </message>

@@ -96,6 +96,10 @@
         <translation>此文件不是完整的设置文件。</translation>
     </message>
     <message>
+        <source>These profiles were damaged; the factory values take the place of what their files lack: %1</source>
+        <translation>这些配置文件已损坏，其文件缺少的部分改用出厂值：%1</translation>
+    </message>
+    <message>
         <source>The install is damaged: the built-in settings are used.</source>
         <translation>安装已损坏：将使用内置设置。</translation>
     </message>

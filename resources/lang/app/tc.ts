@@ -96,6 +96,10 @@
         <translation>此檔案不是完整的組態檔。</translation>
     </message>
     <message>
+        <source>These profiles were damaged; the factory values take the place of what their files lack: %1</source>
+        <translation>這些設定檔已損壞，其檔案缺少的部分改用原廠值：%1</translation>
+    </message>
+    <message>
         <source>The install is damaged: the built-in settings are used.</source>
         <translation>安裝已損壞：將使用內建設定。</translation>
     </message>
