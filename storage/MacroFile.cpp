@@ -18,6 +18,7 @@ const QString kLoopType = QStringLiteral("Setting/LoopType");
 const QString kLoopTime = QStringLiteral("Setting/LoopTime");
 const QString kCount = QStringLiteral("Setting/Count");
 const QString kWriteSign = QStringLiteral("Setting/WriteSign");
+const QString kMacroSuffix = QStringLiteral(".MSMACRO");
 
 QString rowKey(const char *key, int row)
 {
@@ -108,7 +109,7 @@ MacroFileCheck checkIni(const IniFile &ini)
 
 bool isValidMacroName(const QString &name)
 {
-    return isSafeProfileName(name)
+    return isPlainFileName(name) && fitsWritableFileName(name + kMacroSuffix)
            && std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
@@ -116,7 +117,7 @@ QString macroFilePath(const QString &name)
 {
     if (!isValidMacroName(name))
         return QString();
-    return configDirPath() + QStringLiteral("/MacroDB/") + name + QStringLiteral(".MSMACRO");
+    return configDirPath() + QStringLiteral("/MacroDB/") + name + kMacroSuffix;
 }
 
 std::optional<MacroAction> readableMacroRow(const MacroAction &stored)

@@ -60,8 +60,9 @@ struct MacroFile
 // Whether the file's "Setting/WriteSign" is set by this write.
 enum class WriteSign { Mark, Leave };
 
-// Names of macro files, wherever one is typed or read: the profile-name rule (not
-// empty, no "/", "\", NUL, not a bare "." or "..") and no control characters.
+// Names of macro files, wherever one is typed or read: a plain file name (not empty,
+// no "/", "\", NUL, not a bare "." or ".."), no control characters, and its file name
+// one that can be written.
 bool isValidMacroName(const QString &name);
 // Empty for a name that breaks the rule.
 QString macroFilePath(const QString &name);

@@ -143,9 +143,14 @@ bool isPlainFileName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+bool fitsWritableFileName(const QString &fileName)
+{
+    return fileName.toUtf8().size() <= MaxFileNameBytes;
+}
+
 bool fitsProfileFileName(const QString &name)
 {
-    return (name + kProfileSuffix).toUtf8().size() <= MaxFileNameBytes;
+    return fitsWritableFileName(name + kProfileSuffix);
 }
 
 bool isSafeProfileName(const QString &name)

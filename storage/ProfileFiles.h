@@ -10,8 +10,10 @@ QString profileFilePath(const QString &name);
 QString modelProfileFilePath(const QString &productName, const QString &name);
 // Not empty and cannot leave the Profile folder (no "/" or "\", not a bare "." or "..").
 bool isPlainFileName(const QString &name);
-// Whether name + ".prof" fits in a file name that can be written: 255 bytes in UTF-8,
-// less the 7 that the writer's lock and temporary files add to it.
+// Whether a file of that name can be written: 255 bytes in UTF-8, less the 7 that the
+// writer's lock and temporary files add to it.
+bool fitsWritableFileName(const QString &fileName);
+// Whether name + ".prof" fits.
 bool fitsProfileFileName(const QString &name);
 // A name that gives a profile file: plain, and it fits.
 bool isSafeProfileName(const QString &name);

@@ -145,6 +145,7 @@ private slots:
         QTest::newRow("escape") << QString("a\x1b[2J");
         QTest::newRow("DEL") << QString("a\x7f");
         QTest::newRow("C1 control") << QString("a") + QChar(0x85);
+        QTest::newRow("too long for its file") << QString(241, 'm');
     }
 
     void hostileNamesAreRefused()
@@ -157,6 +158,7 @@ private slots:
         QCOMPARE(addToMacroList(name), -1);
         QCOMPARE(countMacros(), 0);
         QVERIFY(isValidMacroName("Rapid fire 2.0 (\u6771)"));
+        QVERIFY(writeMacroFile(QString(240, 'm'), MacroFile(), WriteSign::Mark));
     }
 
     void macroListSlots()
